@@ -1,0 +1,99 @@
+#pragma once
+// Components give nodes behaviour. Lifecycle, in order:
+//   Awake()       created: the component is attached and (for templates) every
+//                 node of its template exists; bind fields here
+//   Start()       once, before its first Update, after every object created in
+//                 the same frame had Awake()
+//   Update(dt)    each frame while active and enabled
+//   FixedUpdate() each fixed step of 0.02 s while active and enabled
+//   OnDestroy()   once, when its node is destroyed (deferred to frame end)
+// Pointer callbacks arrive only on the component's own node, routed by the
+// engine's hit testing. After OnDestroy nothing of this component runs again:
+// its delayed calls, routines, tweens' callbacks and bus subscriptions are
+// cancelled because they all hold Life().
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bus/Bus.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
+
+namespace yh {
+
+class Node;
+class Engine;
+class Routine;
+
+struct PointerEvent {
+  int pointerId = 0;
+  Vec2 position;       // design space, origin at the screen centre, y up
+  Vec2 pressPosition;  // where the press began
+  Vec2 delta;          // movement since the previous event of this press
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Node* GetNode() const { return node_; }
+  Engine* GetEngine() const;
+  bool enabled = true;
+  bool IsActiveAndEnabled() const;
+  LifeRef Life() const { return life_.Ref(); }
+  bool IsDestroyed() const { return !life_.Alive(); }
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void FixedUpdate(float /*dt*/) {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Pointer input (on this node only). OnClick is a press and release on the
+  // same node without a drag in between.
+  virtual void OnClick(const PointerEvent&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+  // Whether a drag on this node should start (so it receives drag events);
+  // nodes that do not handle drags let a drag pass to their parents.
+  virtual bool WantsDrag() const { return false; }
+
+  // Delayed calls by name, owned by this component (implemented in engine/time).
+  void Invoke(const std::string& name, float seconds, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();  // all of this component's
+  bool IsInvoking(const std::string& name) const;
+
+  // Routines (C++20 coroutines) owned by this component; stopped on destroy.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  // Bus subscriptions kept until the component is destroyed.
+  template <class T>
+  void Listen(std::function<void(const T&)> handler) {
+    subscriptions_.push_back(Bus::Instance().Subscribe<T>(std::move(handler), Life()));
+  }
+
+ private:
+  friend class Node;
+  friend class Engine;
+  Node* node_ = nullptr;
+  bool started_ = false;
+  bool awoken_ = false;
+  Lifetime life_;
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace yh
