@@ -1,0 +1,9 @@
+#pragma once
+// Subcommands of youhe-tool. Each takes the arguments after its own name
+// (argv[0] is the subcommand name) and returns the process exit code.
+namespace yh::tool {
+
+int RunSave(int argc, char** argv);     // save decode|encode|chapter
+int RunContent(int argc, char** argv);  // content dump DIR
+
+}  // namespace yh::tool
