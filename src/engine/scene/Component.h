@@ -69,6 +69,9 @@ class Component {
   // Whether a drag on this node should start (so it receives drag events);
   // nodes that do not handle drags let a drag pass to their parents.
   virtual bool WantsDrag() const { return false; }
+  // Whether taps on this node's children are this node's taps: the hit test
+  // routes press, release and click to the nearest node that says yes.
+  virtual bool HandlesClick() const { return false; }
 
   // Delayed calls by name, owned by this component (implemented in engine/time).
   void Invoke(const std::string& name, float seconds, std::function<void()> fn);

@@ -22,6 +22,9 @@ namespace yh {
 
 class Component;
 class Engine;
+class Graphic;
+class CanvasGroup;
+class TemplateRegistry;
 
 class Node {
  public:
@@ -104,10 +107,31 @@ class Node {
   // The engine this node's tree is attached to (nullptr when detached).
   Engine* GetEngine() const;
 
+  // Cached at attach time for the hit test (first of each kind, or nullptr).
+  Graphic* FirstGraphic() const { return graphic_; }
+  bool HasRectMask() const { return hasMask_; }
+  CanvasGroup* Group() const { return group_; }
+
  private:
   friend class Engine;
+  friend class TemplateRegistry;
+  struct PendingStart {
+    Component* component;
+    LifeRef life;
+  };
   void MarkDestroyed();  // recursive: ends lifetimes, runs OnDestroy once
   void PropagateActive(bool wasActive);
+  // Awake (then OnEnable when active) for every component of the subtree
+  // that has not had it, in tree order; queues them for Start on the root.
+  void AwakeSubtree();
+  void AwakeComponent(Component* c);
+  bool IsLive() const;  // the tree's root belongs to an engine
+
+  Graphic* graphic_ = nullptr;
+  CanvasGroup* group_ = nullptr;
+  bool hasMask_ = false;
+  // Only meaningful on a root: components awoken but not started yet.
+  std::vector<PendingStart> pendingStart_;
 
   std::string name_;
   bool active_ = true;

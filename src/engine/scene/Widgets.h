@@ -65,6 +65,7 @@ class Button : public Component {
   // Runs listeners when interactable (what a tap does).
   void Click();
   void OnClick(const PointerEvent&) override { Click(); }
+  bool HandlesClick() const override { return true; }
 
  private:
   struct Entry { int id; std::function<void()> fn; };
@@ -81,6 +82,8 @@ class Toggle : public Component {
   int AddListener(std::function<void(bool)> fn);
   void RemoveAllListeners();
   void OnClick(const PointerEvent&) override;
+  bool HandlesClick() const override { return true; }
+  void Awake() override;  // shows the checkmark to match the state
 
  private:
   bool isOn_ = false;
