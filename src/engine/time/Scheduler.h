@@ -1,0 +1,61 @@
+#pragma once
+// Delayed calls and routines. Everything scheduled here carries its owner's
+// LifeRef and is dropped, never run, once that lifetime ends; owners are also
+// identified by address so that they can cancel by name.
+//
+// Timing: Update(dt) first advances the scheduler's clocks, then runs every
+// delayed call and resumes every routine whose deadline has come (in the
+// order they were scheduled). Calls and routines scheduled during an update
+// wait at least until the next one. RunEndOfFrame() resumes the routines that
+// awaited EndOfFrame(), after every other part of the frame.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+
+namespace yh {
+
+class Routine;
+
+class Scheduler {
+ public:
+  Scheduler();
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // The most recently created scheduler still alive (for owners with no engine).
+  static Scheduler* Current();
+
+  void Update(float dt) { Update(dt, dt); }
+  // realDt keeps running while the game is paused (WaitRealtime).
+  void Update(float dt, float realDt);
+  void RunEndOfFrame();
+
+  double Time() const { return gameNow_; }
+  double RealTime() const { return realNow_; }
+
+  // --- delayed calls
+  void Invoke(const void* owner, LifeRef life, const std::string& name, float seconds,
+              std::function<void()> fn);
+  void CancelInvoke(const void* owner, const std::string& name);
+  void CancelInvokes(const void* owner);
+  bool IsInvoking(const void* owner, const std::string& name) const;
+  int PendingCalls() const;  // live, not yet run
+
+  // --- routines
+  // Runs the routine at once until its first wait. An empty routine is ignored.
+  void StartRoutine(const void* owner, LifeRef life, Routine routine);
+  void StopRoutines(const void* owner);
+  void StopAll();  // every routine and delayed call
+  int RunningRoutines() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  double gameNow_ = 0;
+  double realNow_ = 0;
+};
+
+}  // namespace yh
