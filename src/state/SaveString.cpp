@@ -70,8 +70,8 @@ std::string WriteSaveString(const SaveData& data, SaveLog log) {
       AppendField(body, index, 5, 0, "变量编号");
       if (value < 0) {
         body += '-';
-        // -value of INT_MIN overflows; clamp first.
-        int v = std::max(value, -kMaxOf[2] - 1);
+        int v = std::max(value, -kMaxOf[2]);  // also keeps -value from overflowing
+        if (v != value) Log::Error("存档字段超出范围：变量值 " + std::to_string(value) + " 写为 " + std::to_string(v));
         AppendField(body, -v, 2, 0, "变量值");
       } else {
         AppendField(body, value, 2, 0, "变量值");
