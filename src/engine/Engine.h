@@ -1,7 +1,8 @@
 #pragma once
 // The engine instance: the design canvas (root node), the clock, the tween
 // manager, the scheduler of delayed calls and routines, pointer routing and the
-// deferred destruction of nodes. One main thread; no locks.
+// deferred destruction of nodes. One main thread; the only lock guards the
+// queue of callbacks posted from other threads.
 //
 // Frame order (Frame(dt)):
 //   1. clock tick (game time stops while suspended)
@@ -9,10 +10,13 @@
 //   3. Start() of components that have not started
 //   4. Update(dt) of active components, in tree order
 //   5. fixed steps of 0.02 s (FixedUpdate), as many as the accumulated time holds
-//   6. scheduler: due delayed calls and routines (routines waiting for the end
-//      of the frame resume last)
-//   7. tweens advance; completions run
-//   8. nodes marked for destruction are destroyed (OnDestroy, then freed)
+//   6. scheduler: due delayed calls and routines
+//   7. tweens advance; completions run; then routines waiting for the end of
+//      the frame resume
+//   8. nodes marked for destruction are freed (their OnDestroy already ran
+//      when Destroy marked them, and nothing of theirs runs after that)
+//
+// Exceptions thrown by component callbacks are logged and the frame goes on.
 #include <functional>
 #include <memory>
 #include <random>
@@ -89,6 +93,9 @@ class Engine {
   // Named keys from the keyboard ("Escape", "A", "B", "F11") arrive as KeyEvent
   // on the bus.
  private:
+  void RunStarts();
+  void CollectStarted(Node& node);
+
   EngineConfig config_;
   std::unique_ptr<Node> root_;
   std::unique_ptr<TweenManager> tweens_;

@@ -6,7 +6,12 @@
 //                 the same frame had Awake()
 //   Update(dt)    each frame while active and enabled
 //   FixedUpdate() each fixed step of 0.02 s while active and enabled
-//   OnDestroy()   once, when its node is destroyed (deferred to frame end)
+//   OnDestroy()   once, when Engine::Destroy marks its node (only after an
+//                 Awake); the memory is freed at the end of the frame
+// Awake runs when the component joins a tree that belongs to an engine (for
+// templates: after every node and component of the template exists), whether
+// or not the node is active; OnEnable follows when it is active. Start waits
+// until the node is active.
 // Pointer callbacks arrive only on the component's own node, routed by the
 // engine's hit testing. After OnDestroy nothing of this component runs again:
 // its delayed calls, routines, tweens' callbacks and bus subscriptions are
@@ -14,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/bus/Bus.h"
@@ -31,6 +38,7 @@ struct PointerEvent {
   Vec2 position;       // design space, origin at the screen centre, y up
   Vec2 pressPosition;  // where the press began
   Vec2 delta;          // movement since the previous event of this press
+  Node* underPointer = nullptr;  // what the hit test finds at `position` now
 };
 
 class Component {
@@ -83,6 +91,23 @@ class Component {
   void StartRoutine(Routine routine);
   void StopAllRoutines();
 
+  // Binding fields to nodes, normally in Awake. A path is looked up below
+  // this component's node ("Panel/Close" as a path, a plain name also depth
+  // first), then below the root of the template being instantiated. A miss
+  // is logged with the template and the path and fails the instantiation;
+  // the result is then nullptr.
+  Node* RequireNode(std::string_view path);
+  template <class T>
+  T* Require(std::string_view path);  // the node and its component T
+  template <class T>
+  bool Bind(T*& field, std::string_view path) {
+    field = Require<T>(path);
+    return field != nullptr;
+  }
+  bool Bind(Node*& field, std::string_view path);
+  // The same lookup without an error (optional nodes).
+  Node* FindNode(std::string_view path) const;
+
   // Bus subscriptions kept until the component is destroyed.
   template <class T>
   void Listen(std::function<void(const T&)> handler) {
@@ -92,6 +117,7 @@ class Component {
  private:
   friend class Node;
   friend class Engine;
+  void ReportMissingComponent(std::string_view path, const std::type_info& type);
   Node* node_ = nullptr;
   bool started_ = false;
   bool awoken_ = false;

@@ -168,3 +168,12 @@ T* yh::Node::GetInChildren() const {
     if (auto* t = ch->GetInChildren<T>()) return t;
   return nullptr;
 }
+
+template <class T>
+T* yh::Component::Require(std::string_view path) {
+  Node* n = RequireNode(path);
+  if (!n) return nullptr;
+  if (T* t = n->Get<T>()) return t;
+  ReportMissingComponent(path, typeid(T));
+  return nullptr;
+}
