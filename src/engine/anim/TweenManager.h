@@ -71,6 +71,7 @@ class Tween {
 
  protected:
   friend class TweenManager;
+  friend class Sequence;
   Tween(TweenManager* m, std::uint32_t index, std::uint32_t generation)
       : manager_(m), index_(index), generation_(generation) {}
   TweenManager* manager_ = nullptr;
