@@ -73,10 +73,13 @@ TEST_F(DataDirTest, ChoosesTheFlagThenXdgThenHome) {
 
 TEST_F(DataDirTest, AnUnusableDirectoryFallsBackAndSaysSo) {
   std::ofstream(tmp_ + "/plainfile").close();
+  ScopedEnv tmpdir("TMPDIR", tmp_ + "/tmp");
+  fs::create_directories(tmp_ + "/tmp");
   ScopedLogCapture log;
   DataDir dir = DataDir::Open(tmp_ + "/plainfile/saves");
   EXPECT_FALSE(dir.IsPreferred());
   EXPECT_TRUE(log->Contains(LogLevel::Error, tmp_ + "/plainfile/saves"));
+  EXPECT_TRUE(dir.Path().starts_with(tmp_ + "/tmp/youhe-")) << dir.Path();
   EXPECT_TRUE(fs::is_directory(dir.Path()));
   EXPECT_EQ(access(dir.Path().c_str(), W_OK), 0);
 }
