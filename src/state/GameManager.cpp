@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Records.h"
+#include "engine/Engine.h"
 #include "content/ResManager.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
@@ -49,6 +50,12 @@ bool GameManager::Init(float screenWidth, float screenHeight) {
     fixedScaleY = 1;
     fixesPosY = 0.45f / (720.0f / 1600.0f);
   }
+  debugKeys_ = Bus::Instance().Subscribe<KeyEvent>(
+      [this](const KeyEvent& e) {
+        if (!e.down || (e.key != "A" && e.key != "B")) return;
+        if (UiLink* ui = ui_.Get()) ui->ShowShadowPanel(e.key == "A");
+      },
+      Life());
   return true;
 }
 

@@ -47,9 +47,10 @@ class GameManager : public Component {
   // (the instance pointer included; the object itself is not touched).
   static void ResetStatics();
 
-  // Makes this the instance and computes the layout factors from the screen
-  // size in pixels. False when another instance exists: the caller destroys
-  // this copy.
+  // Makes this the instance, computes the layout factors from the screen
+  // size in pixels and starts listening for the debug keys (A shows the
+  // shadow panel, B hides it). False when another instance exists: the
+  // caller destroys this copy.
   bool Init(float screenWidth, float screenHeight);
 
   float fixedScaleY = 1;  // height / (width / 720 * 1600)
@@ -116,6 +117,7 @@ class GameManager : public Component {
   Link<StageLink> stageLink_;
   Link<UiLink> ui_;
   Scheduler* scheduler_ = nullptr;
+  Subscription debugKeys_;
 };
 
 }  // namespace yh

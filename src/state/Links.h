@@ -58,6 +58,8 @@ class UiLink {
   virtual void PlayEffect(const std::string& name) = 0;  // default lifetime and volume
   virtual void ItemInfo(const ItemData& item) = 0;
   virtual void ShowVideo(std::function<void()> onWatched) = 0;
+  // Debug keys A and B show and hide the UI root's shadow panel.
+  virtual void ShowShadowPanel(bool /*show*/) {}
 };
 
 }  // namespace yh

@@ -2,6 +2,7 @@
 // statistics events.
 #include "StateFixture.h"
 
+#include "engine/Engine.h"
 #include "state/SaveString.h"
 
 namespace yh::test {
@@ -181,6 +182,20 @@ TEST_F(GameManagerTest, SaveDataStoresTheStringAndBackToTitleSetsTheFlag) {
   gm.OnBackToTitle();
   EXPECT_TRUE(GameManager::finishLoading);
   EXPECT_EQ(sceneLoader.loads, (std::vector<std::pair<int, bool>>{{1, true}}));
+}
+
+TEST_F(GameManagerTest, DebugKeysToggleTheShadowPanel) {
+  for (const char* key : {"A", "B", "C", "Escape"}) Bus::Instance().Send(KeyEvent{key, true});
+  Bus::Instance().Send(KeyEvent{"A", false});  // releases do nothing
+  EXPECT_EQ(ui.shadow, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GameManagerTest, TheUiReachesTheItemPopupAndTheAdGateThroughTheManager) {
+  bool watched = false;
+  gm.ShowVideo([&] { watched = true; });
+  EXPECT_TRUE(watched);
+  gm.ItemInfo(*registry.GetItemDataByIndex(2));
+  EXPECT_EQ(ui.popups, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct FakeUi : UiLink {
   void PlayEffect(const std::string& name) override { effects.push_back(name); }
   void ItemInfo(const ItemData& item) override { popups.push_back(item.index); }
   void ShowVideo(std::function<void()> onWatched) override { onWatched(); }
+  std::vector<bool> shadow;
+  void ShowShadowPanel(bool show) override { shadow.push_back(show); }
   Lifetime life;
 };
 
