@@ -1,0 +1,555 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Widgets.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/text/TextLayout.h"
+
+namespace yh {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr int kMaxAtlasPages = 8;
+constexpr int kMaxTextureSide = 4096;
+constexpr int kMaxViewDepth = 2;
+constexpr unsigned kForgetAfterFrames = 120;
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+float AxisScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::strlen(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+// The point where a ray from the centre of the square [-1,1]^2 at `deg`
+// leaves it.
+Vec2 SquareEdge(float deg) {
+  float r = deg * 3.14159265358979f / 180.f;
+  float x = std::cos(r), y = std::sin(r);
+  float m = std::max(std::fabs(x), std::fabs(y));
+  return {x / m, y / m};
+}
+
+struct GlyphKey {
+  char32_t cp;
+  int px;
+  int style;
+  bool operator==(const GlyphKey&) const = default;
+};
+struct GlyphKeyHash {
+  size_t operator()(const GlyphKey& k) const {
+    return std::hash<std::uint64_t>()((static_cast<std::uint64_t>(k.cp) << 20) ^ (static_cast<std::uint64_t>(k.px) << 2) ^
+                                      static_cast<std::uint64_t>(k.style));
+  }
+};
+struct GlyphEntry {
+  int page = -1;  // -1: blank or failed (nothing to draw)
+  SDL_Rect rect{};
+  int ascent = 0;
+};
+
+struct TextKey {
+  std::string text;
+  float width, height, fontSize, lineSpacing;
+  int alignment;
+  bool richText, bold, vertical;
+  Color color;
+  bool operator==(const TextKey&) const = default;
+};
+struct TextEntry {
+  TextKey key;
+  TextLayoutResult layout;
+  unsigned usedFrame = 0;
+};
+
+struct ViewEntry {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  bool drawn = false;
+  unsigned usedFrame = 0;
+};
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+  SDL_Renderer* r = nullptr;
+  SdlFont* font = nullptr;
+  std::string assetRoot;
+  RenderStats stats;
+  unsigned frame = 0;
+  float deviceScale = 1;
+  int viewDepth = 0;
+
+  std::unordered_map<std::string, SDL_Texture*> textures;
+  std::set<std::string> failed;
+
+  std::vector<SDL_Texture*> pages;
+  int shelfX = 0, shelfY = 0, shelfH = 0;
+  bool atlasFull = false;
+  std::unordered_map<GlyphKey, GlyphEntry, GlyphKeyHash> glyphs;
+
+  std::unordered_map<const Text*, TextEntry> texts;
+  std::unordered_map<const RawImage*, ViewEntry> views;
+
+  std::vector<SDL_Rect> clips;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  std::vector<std::vector<SDL_Vertex>> pageVerts;
+  std::vector<std::vector<int>> pageIndices;
+
+  ~Impl() { Clear(); }
+
+  void Clear() {
+    for (auto& [k, t] : textures) SDL_DestroyTexture(t);
+    textures.clear();
+    failed.clear();
+    for (auto* p : pages) SDL_DestroyTexture(p);
+    pages.clear();
+    glyphs.clear();
+    shelfX = shelfY = shelfH = 0;
+    atlasFull = false;
+    texts.clear();
+    for (auto& [k, v] : views)
+      if (v.texture) SDL_DestroyTexture(v.texture);
+    views.clear();
+  }
+
+  // ---- clipping
+
+  void ApplyClip() {
+    if (clips.empty()) SDL_RenderSetClipRect(r, nullptr);
+    else SDL_RenderSetClipRect(r, &clips.back());
+  }
+
+  // Pushes the intersection with the current clip; false when nothing is left.
+  bool PushClip(const SDL_Rect& rect) {
+    SDL_Rect c = rect;
+    if (!clips.empty() && !SDL_IntersectRect(&clips.back(), &rect, &c)) return false;
+    if (c.w <= 0 || c.h <= 0) return false;
+    clips.push_back(c);
+    ApplyClip();
+    return true;
+  }
+  void PopClip() {
+    clips.pop_back();
+    ApplyClip();
+  }
+
+  // ---- geometry
+
+  void Flush(SDL_Texture* tex) {
+    if (verts.empty()) return;
+    SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    stats.drawCalls++;
+    stats.triangles += static_cast<int>(indices.size() / 3);
+    verts.clear();
+    indices.clear();
+  }
+
+  // A fan around points[0] (a quad, or a radial fill around its centre).
+  // UVs come from where each point lies in `full` (the widget's rectangle).
+  void Fan(const Vec2* pts, int count, const Rect& full, const Affine& pix, SDL_Color color, float u0, float v0,
+           float u1, float v1) {
+    int base = static_cast<int>(verts.size());
+    for (int i = 0; i < count; ++i) {
+      Vec2 p = pix.Apply(pts[i]);
+      float u = full.w != 0 ? (pts[i].x - full.x) / full.w : 0;
+      float v = full.h != 0 ? (full.y + full.h - pts[i].y) / full.h : 0;
+      verts.push_back({{p.x, p.y}, color, {u0 + u * (u1 - u0), v0 + v * (v1 - v0)}});
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+      indices.push_back(base);
+      indices.push_back(base + i);
+      indices.push_back(base + i + 1);
+    }
+  }
+
+  SDL_Rect PixelBounds(const Affine& pix, const Rect& rc) const {
+    Vec2 c[4] = {pix.Apply({rc.x, rc.y}), pix.Apply({rc.x + rc.w, rc.y}), pix.Apply({rc.x + rc.w, rc.y + rc.h}),
+                 pix.Apply({rc.x, rc.y + rc.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+      x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    int ix = static_cast<int>(std::floor(x0 + 0.5f)), iy = static_cast<int>(std::floor(y0 + 0.5f));
+    return {ix, iy, static_cast<int>(std::floor(x1 + 0.5f)) - ix, static_cast<int>(std::floor(y1 + 0.5f)) - iy};
+  }
+
+  // ---- sprites
+
+  std::string Resolve(const std::string& path) const {
+    if (path.empty() || path[0] == '/' || assetRoot.empty()) return path;
+    return assetRoot + "/" + path;
+  }
+
+  SDL_Texture* SpriteTexture(const Sprite& s, float onScreenScale) {
+    std::string path = Resolve(s.path);
+    bool svg = EndsWith(path, ".svg");
+    float bucket = 1;
+    if (svg) {
+      bucket = std::exp2(std::ceil(std::log2(std::max(onScreenScale, 1e-3f) * 0.999f)));
+      bucket = std::clamp(bucket, 0.125f, 4.f);
+      float side = static_cast<float>(std::max(s.width, s.height));
+      while (bucket > 0.125f && side * bucket > kMaxTextureSide) bucket *= 0.5f;
+    }
+    std::string key = svg ? path + "@" + std::to_string(bucket) : path;
+    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    if (failed.count(path)) return nullptr;
+    SDL_Surface* surf = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+      if (svg && s.width > 0 && s.height > 0) {
+        int w = std::max(1, static_cast<int>(std::lround(s.width * bucket)));
+        int h = std::max(1, static_cast<int>(std::lround(s.height * bucket)));
+        surf = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+      } else {
+        surf = IMG_Load_RW(rw, 1);
+      }
+    }
+    SDL_Texture* tex = surf ? SDL_CreateTextureFromSurface(r, surf) : nullptr;
+    if (surf) SDL_FreeSurface(surf);
+    if (!tex) {
+      failed.insert(path);
+      Log::Warning("render: cannot load sprite " + s.atlas + "/" + s.name + " (" + path + "): " + IMG_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textures[key] = tex;
+    return tex;
+  }
+
+  // ---- widgets
+
+  void DrawImage(const Image& img, const Node& n, const Affine& pix, float alpha) {
+    Color col = img.color;
+    col.a *= alpha;
+    if (col.a <= 0.f) return;
+    Rect rc = n.LocalRect();
+    if (rc.w == 0 || rc.h == 0) return;
+    SDL_Texture* tex = nullptr;
+    if (img.sprite) {
+      float onScreen = img.sprite->width > 0 ? std::hypot(pix.a, pix.b) * std::fabs(rc.w) / img.sprite->width : 1;
+      tex = SpriteTexture(*img.sprite, onScreen);
+      if (!tex) return;
+      if (img.preserveAspect && img.sprite->width > 0 && img.sprite->height > 0) {
+        float aspect = static_cast<float>(img.sprite->width) / img.sprite->height;
+        if (rc.w / rc.h > aspect) {
+          float w = rc.h * aspect;
+          rc.x += (rc.w - w) * 0.5f;
+          rc.w = w;
+        } else {
+          float h = rc.w / aspect;
+          rc.y += (rc.h - h) * 0.5f;
+          rc.h = h;
+        }
+      }
+    }
+    SDL_Color c = ToSdl(col);
+    float f = std::clamp(img.fillAmount, 0.f, 1.f);
+    FillMethod method = img.fillMethod;
+    if (method != FillMethod::None && f <= 0.f) return;
+    if (method == FillMethod::None || f >= 1.f) {
+      Vec2 q[4] = {{rc.x, rc.y}, {rc.x + rc.w, rc.y}, {rc.x + rc.w, rc.y + rc.h}, {rc.x, rc.y + rc.h}};
+      Fan(q, 4, rc, pix, c, 0, 0, 1, 1);
+    } else if (method == FillMethod::Horizontal) {
+      float w = rc.w * f;
+      float x0 = img.fillOrigin == 1 ? rc.x + rc.w - w : rc.x;
+      Vec2 q[4] = {{x0, rc.y}, {x0 + w, rc.y}, {x0 + w, rc.y + rc.h}, {x0, rc.y + rc.h}};
+      Fan(q, 4, rc, pix, c, 0, 0, 1, 1);
+    } else if (method == FillMethod::Vertical) {
+      float h = rc.h * f;
+      float y0 = img.fillOrigin == 1 ? rc.y + rc.h - h : rc.y;
+      Vec2 q[4] = {{rc.x, y0}, {rc.x + rc.w, y0}, {rc.x + rc.w, y0 + h}, {rc.x, y0 + h}};
+      Fan(q, 4, rc, pix, c, 0, 0, 1, 1);
+    } else {
+      // Radial: sweep from the origin side, clockwise on screen by default.
+      static const float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+      float a0 = kStart[std::clamp(img.fillOrigin, 0, 3)];
+      float dir = img.fillClockwise ? -1.f : 1.f;
+      float sweep = f * 360.f;
+      std::vector<float> angles{a0};
+      for (float corner = 45; corner < 360 * 2 + 45; corner += 90) {
+        float d = dir > 0 ? corner - a0 : a0 - corner;  // distance along the sweep
+        d = std::fmod(d + 720.f, 360.f);
+        if (d > 0 && d < sweep) angles.push_back(a0 + dir * d);
+        if (corner >= 315) break;
+      }
+      std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return (x - a0) * dir < (y - a0) * dir; });
+      angles.push_back(a0 + dir * sweep);
+      Vec2 centre{rc.x + rc.w * 0.5f, rc.y + rc.h * 0.5f};
+      std::vector<Vec2> pts{centre};
+      for (float a : angles) {
+        Vec2 e = SquareEdge(a);
+        pts.push_back({centre.x + e.x * rc.w * 0.5f, centre.y + e.y * rc.h * 0.5f});
+      }
+      Fan(pts.data(), static_cast<int>(pts.size()), rc, pix, c, 0, 0, 1, 1);
+    }
+    Flush(tex);
+  }
+
+  const GlyphEntry* Glyph(char32_t cp, int px, FontStyle style) {
+    GlyphKey key{cp, px, (style.bold ? 1 : 0) | (style.italic ? 2 : 0)};
+    if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+    if (atlasFull) return nullptr;
+    GlyphEntry e;
+    int ascent = 0;
+    SDL_Surface* s = font->RenderGlyph(cp, px, style, ascent);
+    if (s && s->w > 0 && s->h > 0 && s->w + 2 <= kAtlasSize && s->h + 2 <= kAtlasSize) {
+      if (shelfX + s->w + 1 > kAtlasSize) {
+        shelfX = 0;
+        shelfY += shelfH + 1;
+        shelfH = 0;
+      }
+      if (pages.empty() || shelfY + s->h + 1 > kAtlasSize) {
+        if (static_cast<int>(pages.size()) >= kMaxAtlasPages) {
+          atlasFull = true;  // start afresh next frame
+          SDL_FreeSurface(s);
+          return nullptr;
+        }
+        pages.push_back(NewPage());
+        shelfX = shelfY = shelfH = 0;
+      }
+      SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (conv) {
+        e.page = static_cast<int>(pages.size()) - 1;
+        e.rect = {shelfX + 1, shelfY + 1, conv->w, conv->h};
+        e.ascent = ascent;
+        SDL_UpdateTexture(pages.back(), &e.rect, conv->pixels, conv->pitch);
+        shelfX += conv->w + 1;
+        shelfH = std::max(shelfH, conv->h + 1);
+        if (conv != s) SDL_FreeSurface(conv);
+      }
+    }
+    if (s) SDL_FreeSurface(s);
+    return &glyphs.emplace(key, e).first->second;
+  }
+
+  SDL_Texture* NewPage() {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+    std::vector<Uint32> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    SDL_UpdateTexture(t, nullptr, zero.data(), kAtlasSize * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  }
+
+  void DrawText(const Text& text, const Node& n, const Affine& pix, float alpha) {
+    if (!font || text.text.empty() || text.color.a * alpha <= 0.f) return;
+    Rect rc = n.LocalRect();
+    TextKey key{text.text, rc.w, rc.h, text.fontSize, text.lineSpacing, static_cast<int>(text.alignment),
+                text.richText, text.bold, text.vertical, text.color};
+    TextEntry& entry = texts[&text];
+    if (entry.usedFrame == 0 || !(entry.key == key)) {
+      TextSettings st;
+      st.width = rc.w;
+      st.height = rc.h;
+      st.fontSize = text.fontSize;
+      st.alignment = text.alignment;
+      st.lineSpacing = text.lineSpacing;
+      st.richText = text.richText;
+      st.bold = text.bold;
+      st.vertical = text.vertical;
+      st.color = text.color;
+      entry.layout = LayoutText(text.text, st, *font);
+      entry.key = std::move(key);
+    }
+    entry.usedFrame = frame;
+    const float pixelScale = AxisScale(pix);
+    if (pixelScale <= 0) return;
+    pageVerts.resize(pages.size() + kMaxAtlasPages);
+    pageIndices.resize(pages.size() + kMaxAtlasPages);
+    const float top = rc.y + rc.h;
+    for (const LaidGlyph& g : entry.layout.glyphs) {
+      if (text.visibleCharacters >= 0 && g.index >= text.visibleCharacters) continue;
+      int px = std::clamp(static_cast<int>(std::lround(g.size * pixelScale)), 1, 400);
+      const GlyphEntry* ge = Glyph(g.codePoint, px, g.style);
+      if (!ge || ge->page < 0) continue;
+      float k = g.size / static_cast<float>(px);  // design pixels per texel
+      float x0 = rc.x + g.pen.x, y0 = top - (g.pen.y - ge->ascent * k);
+      float x1 = x0 + ge->rect.w * k, y1 = y0 - ge->rect.h * k;
+      Color col = g.color;
+      col.a *= alpha;
+      SDL_Color c = ToSdl(col);
+      float u0 = static_cast<float>(ge->rect.x) / kAtlasSize, v0 = static_cast<float>(ge->rect.y) / kAtlasSize;
+      float u1 = static_cast<float>(ge->rect.x + ge->rect.w) / kAtlasSize;
+      float v1 = static_cast<float>(ge->rect.y + ge->rect.h) / kAtlasSize;
+      auto& vs = pageVerts[ge->page];
+      auto& is = pageIndices[ge->page];
+      int base = static_cast<int>(vs.size());
+      Vec2 p0 = pix.Apply({x0, y0}), p1 = pix.Apply({x1, y0}), p2 = pix.Apply({x1, y1}), p3 = pix.Apply({x0, y1});
+      vs.push_back({{p0.x, p0.y}, c, {u0, v0}});
+      vs.push_back({{p1.x, p1.y}, c, {u1, v0}});
+      vs.push_back({{p2.x, p2.y}, c, {u1, v1}});
+      vs.push_back({{p3.x, p3.y}, c, {u0, v1}});
+      for (int i : {0, 1, 2, 0, 2, 3}) is.push_back(base + i);
+    }
+    for (size_t p = 0; p < pages.size(); ++p) {
+      if (pageVerts[p].empty()) continue;
+      SDL_RenderGeometry(r, pages[p], pageVerts[p].data(), static_cast<int>(pageVerts[p].size()), pageIndices[p].data(),
+                         static_cast<int>(pageIndices[p].size()));
+      stats.drawCalls++;
+      stats.triangles += static_cast<int>(pageIndices[p].size() / 3);
+      pageVerts[p].clear();
+      pageIndices[p].clear();
+    }
+  }
+
+  void DrawRawImage(const RawImage& raw, const Node& n, const Affine& pix, float alpha) {
+    Color col = raw.color;
+    col.a *= alpha;
+    Node* src = raw.source.Get();
+    if (col.a <= 0.f || !src || viewDepth >= kMaxViewDepth || src == &n || n.IsDescendantOf(src)) return;
+    Rect srcRect = src->LocalRect();
+    float s = deviceScale;
+    int w = std::clamp(static_cast<int>(std::ceil(srcRect.w * s)), 1, 2048);
+    int h = std::clamp(static_cast<int>(std::ceil(srcRect.h * s)), 1, 2048);
+    ViewEntry& v = views[&raw];
+    v.usedFrame = frame;
+    if (v.texture && (v.w != w || v.h != h)) {
+      SDL_DestroyTexture(v.texture);
+      v.texture = nullptr;
+    }
+    if (!v.texture) {
+      v.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!v.texture) return;
+      SDL_SetTextureBlendMode(v.texture, SDL_BLENDMODE_BLEND);
+      v.w = w;
+      v.h = h;
+      v.drawn = false;
+    }
+    if (raw.live || !v.drawn) {
+      SDL_Texture* previous = SDL_GetRenderTarget(r);
+      std::vector<SDL_Rect> savedClips;
+      savedClips.swap(clips);
+      SDL_SetRenderTarget(r, v.texture);
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+      SDL_RenderClear(r);
+      clips.push_back({0, 0, w, h});
+      ApplyClip();
+      float sx = w / std::max(srcRect.w, 1e-3f), sy = h / std::max(srcRect.h, 1e-3f);
+      Affine toTexture{sx, 0, 0, -sy, -srcRect.x * sx, (srcRect.y + srcRect.h) * sy};
+      ++viewDepth;
+      DrawContent(*src, toTexture, 1.f);
+      --viewDepth;
+      SDL_SetRenderTarget(r, previous);
+      clips.swap(savedClips);
+      ApplyClip();
+      v.drawn = true;
+    }
+    Rect rc = n.LocalRect();
+    Vec2 q[4] = {{rc.x, rc.y}, {rc.x + rc.w, rc.y}, {rc.x + rc.w, rc.y + rc.h}, {rc.x, rc.y + rc.h}};
+    Fan(q, 4, rc, pix, ToSdl(col), 0, 0, 1, 1);
+    Flush(v.texture);
+  }
+
+  // ---- traversal
+
+  void DrawNode(const Node& n, const Affine& parentPix, float parentAlpha) {
+    if (!n.ActiveSelf()) return;
+    DrawContent(n, parentPix * n.LocalTransform(), parentAlpha);
+  }
+
+  // Draws a node's widgets and children with the node's transform already
+  // applied (a camera pass starts here, ignoring the source's own flag).
+  void DrawContent(const Node& n, const Affine& pix, float parentAlpha) {
+    float alpha = parentAlpha;
+    if (const CanvasGroup* g = n.Group(); g && g->enabled) alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    if (alpha <= 0.f) return;
+    bool masked = false;
+    for (const auto& comp : n.Components()) {
+      const Component* c = comp.get();
+      if (!c->enabled) continue;
+      if (auto* img = dynamic_cast<const Image*>(c)) DrawImage(*img, n, pix, alpha);
+      else if (auto* txt = dynamic_cast<const Text*>(c)) DrawText(*txt, n, pix, alpha);
+      else if (auto* raw = dynamic_cast<const RawImage*>(c)) DrawRawImage(*raw, n, pix, alpha);
+      else if (dynamic_cast<const RectMask*>(c)) masked = true;
+    }
+    if (n.Children().empty()) return;
+    if (masked && !PushClip(PixelBounds(pix, n.LocalRect()))) return;
+    for (const auto& child : n.Children()) DrawNode(*child, pix, alpha);
+    if (masked) PopClip();
+  }
+
+  void Sweep() {
+    for (auto it = texts.begin(); it != texts.end();)
+      it = frame - it->second.usedFrame > kForgetAfterFrames ? texts.erase(it) : std::next(it);
+    for (auto it = views.begin(); it != views.end();) {
+      if (frame - it->second.usedFrame > kForgetAfterFrames) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = views.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlFont* font) : impl_(std::make_unique<Impl>()) {
+  impl_->r = renderer;
+  impl_->font = font && font->IsOpen() ? font : nullptr;
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::SetAssetRoot(std::string root) { impl_->assetRoot = std::move(root); }
+
+void SceneRenderer::ClearCaches() { impl_->Clear(); }
+
+const RenderStats& SceneRenderer::Stats() const { return impl_->stats; }
+
+void SceneRenderer::Render(Node& root, const Viewport& vp) {
+  Impl& m = *impl_;
+  ++m.frame;
+  if (m.atlasFull) {
+    // Glyphs of many sizes filled every page: start the atlas again.
+    for (auto* p : m.pages) SDL_DestroyTexture(p);
+    m.pages.clear();
+    m.glyphs.clear();
+    m.shelfX = m.shelfY = m.shelfH = 0;
+    m.atlasFull = false;
+  }
+  m.stats = {};
+  m.deviceScale = vp.scale;
+  m.clips.clear();
+  SDL_RenderSetClipRect(m.r, nullptr);
+  SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
+  SDL_RenderClear(m.r);
+  Rect canvas = vp.CanvasPixels();
+  SDL_Rect base{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+                static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
+  if (m.PushClip(base)) {
+    m.DrawNode(root, vp.DesignToPixel(), 1.f);
+    m.PopClip();
+  }
+  SDL_RenderSetClipRect(m.r, nullptr);
+  if (m.frame % 30 == 0) m.Sweep();
+  m.stats.textures = static_cast<int>(m.textures.size());
+}
+
+}  // namespace yh

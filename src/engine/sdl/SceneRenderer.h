@@ -1,0 +1,58 @@
+#pragma once
+// Draws the node tree with an SDL_Renderer: tree order, nested transforms
+// (every quad goes through SDL_RenderGeometry, so rotation, pivot, scale and
+// mirroring all hold), images with sprites or flat colour, fills, canvas-group
+// alpha, text through the glyph atlas, RectMask clipping (by the mask's
+// bounding box in pixels when rotated) and RawImage camera views.
+//
+// A RawImage renders its source subtree into a texture of the source's size
+// and shows it. The source's own active flag is ignored for that pass (its
+// descendants' flags are not), so an inactive source is a stage seen only
+// through its camera. A view that would contain itself is drawn empty.
+//
+// Sprites: PNG as they are; SVG rasterised at load at the scale they are
+// drawn at (rounded up to a power of two, so zooming re-rasterises rarely).
+// Textures, glyphs and layouts are cached; caches for widgets that are gone
+// are dropped after a few frames.
+#include <memory>
+#include <string>
+
+#include "engine/sdl/Viewport.h"
+
+struct SDL_Renderer;
+
+namespace yh {
+
+class Node;
+class SdlFont;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int textures = 0;  // sprite textures in the cache
+};
+
+class SceneRenderer {
+ public:
+  // font may be null (text is then not drawn). Neither is owned.
+  SceneRenderer(SDL_Renderer* renderer, SdlFont* font);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Relative sprite paths are looked up under this folder.
+  void SetAssetRoot(std::string root);
+
+  // Clears the whole output to black and draws the tree under `root` into
+  // the viewport's canvas; nothing is drawn over the bars.
+  void Render(Node& root, const Viewport& viewport);
+
+  void ClearCaches();
+  const RenderStats& Stats() const;  // of the last Render
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace yh
