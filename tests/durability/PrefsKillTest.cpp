@@ -40,7 +40,8 @@ using Stored = std::optional<Value>;  // nullopt: the key is absent
 // the step so the parent knows what every step wrote.
 struct Op {
   std::string key;
-  Stored value;  // nullopt: delete the key
+  Stored value;      // nullopt: delete the key
+  bool all = false;  // DeleteAll
 };
 
 const char* const kKeys[] = {"Counter", "TempData", "unlockChapter02", "Mixed", "TipsIndex1"};
@@ -66,6 +67,7 @@ Op OpFor(int run, uint64_t step) {
     case 3:  // the same key changes kind from round to round
       return {"Mixed", round % 2 ? Value(std::to_string(v)) : Value(v)};
     default:
+      if (round % 7 == 6) return {"", std::nullopt, true};
       if (round % 3 == 0) return {"TipsIndex1", std::nullopt};
       return {"TipsIndex1", Value(v)};
   }
@@ -76,7 +78,9 @@ Op OpFor(int run, uint64_t step) {
   SqlitePrefs prefs(path);
   for (uint64_t step = 0;; ++step) {
     Op op = OpFor(run, step);
-    if (!op.value) {
+    if (op.all) {
+      prefs.DeleteAll();
+    } else if (!op.value) {
       prefs.DeleteKey(op.key);
     } else if (const int* i = std::get_if<int>(&*op.value)) {
       prefs.SetInt(op.key, *i);
@@ -208,16 +212,25 @@ TEST(PrefsDurability, EveryKillLeavesAnIntactStoreWithConfirmedValues) {
     confirmedWrites += k.lastConfirmed + 1;
 
     // What each key may hold: the value of its last confirmed write (or what
-    // it held before this run), or the value of the write under way.
-    std::map<std::string, std::vector<Stored>> allowed;
+    // it held before this run), or the value of the write under way. A
+    // DeleteAll under way has happened for every key or for none.
     std::map<std::string, Stored> confirmed = known;
     for (int64_t step = 0; step <= k.lastConfirmed; ++step) {
       Op op = OpFor(run, static_cast<uint64_t>(step));
-      confirmed[op.key] = op.value;
+      if (op.all) {
+        for (auto& [key, v] : confirmed) v = std::nullopt;
+      } else {
+        confirmed[op.key] = op.value;
+      }
     }
+    std::map<std::string, std::vector<Stored>> allowed;
     for (auto& [key, v] : confirmed) allowed[key].push_back(v);
     Op inFlight = OpFor(run, static_cast<uint64_t>(k.lastConfirmed + 1));
-    allowed[inFlight.key].push_back(inFlight.value);
+    if (inFlight.all) {
+      for (auto& [key, v] : allowed) v.push_back(std::nullopt);
+    } else {
+      allowed[inFlight.key].push_back(inFlight.value);
+    }
 
     const std::string verdict = IntegrityCheck(path);
     ASSERT_EQ(verdict, "ok") << "after kill " << run;
@@ -236,6 +249,15 @@ TEST(PrefsDurability, EveryKillLeavesAnIntactStoreWithConfirmedValues) {
       ASSERT_TRUE(ok) << "after kill " << run << " (" << k.lastConfirmed + 1 << " writes confirmed), " << key
                       << " holds " << Describe(actual) << "; allowed:" << choices;
       known[key] = actual;
+    }
+    if (inFlight.all) {
+      int deleted = 0, kept = 0;
+      for (const char* key : kKeys) {
+        if (known[key] == confirmed[key]) ++kept;
+        if (!known[key]) ++deleted;
+      }
+      const int n = static_cast<int>(std::size(kKeys));
+      ASSERT_TRUE(kept == n || deleted == n) << "after kill " << run << ": DeleteAll was half done";
     }
   }
 
