@@ -152,11 +152,20 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
   Node* self = newParent->AddChild(DetachFromParent());
   (void)self;
   if (!keepWorld) return;
-  Affine parentWorld = newParent->WorldTransform();
-  Affine local = parentWorld.Inverse() * world;
-  // Rotation by difference keeps whole turns; scale is read back in that
-  // rotated frame so mirrored nodes keep their sign.
-  float rot = worldRot - newParent->WorldRotation();
+  Affine local = newParent->WorldTransform().Inverse() * world;
+  // Read local = R(rot) * S(sx, sy) back from the matrix. The angle is
+  // unique only up to whole turns (and half turns with both scales negated):
+  // take the one nearest to the difference of the summed rotations, so that
+  // whole turns of a plain hierarchy are kept.
+  float estimate = worldRot - newParent->WorldRotation();
+  float rot = std::atan2(local.b, local.a) * 180.f / 3.14159265358979f;
+  if (local.a * local.d - local.b * local.c < 0 && std::fabs(estimate - rot) > 90) {
+    // Mirrored: the half-turn alternative may be closer to the estimate.
+    float alt = rot + 180.f;
+    float dAlt = std::remainder(estimate - alt, 360.f), dRot = std::remainder(estimate - rot, 360.f);
+    if (std::fabs(dAlt) < std::fabs(dRot)) rot = alt;
+  }
+  rot += 360.f * std::round((estimate - rot) / 360.f);
   float r = rot * 3.14159265358979f / 180.f;
   float cs = std::cos(r), sn = std::sin(r);
   localPosition = {local.tx, local.ty};

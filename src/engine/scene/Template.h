@@ -107,6 +107,8 @@ class TemplateRegistry {
   // By name, through the engine's AssetLoader (templates/<name>.json).
   // parent nullptr means the engine's root.
   Node* Instantiate(const std::string& name, Node* parent);
+  // (A string literal would otherwise convert to JSON as well.)
+  Node* Instantiate(const char* name, Node* parent) { return Instantiate(std::string(name), parent); }
   // From JSON in memory; `name` is used in messages.
   Node* Instantiate(const nlohmann::json& tree, Node* parent, const std::string& name = "<inline>");
 
