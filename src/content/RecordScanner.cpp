@@ -26,6 +26,9 @@ class Scanner {
   Scanner(const char* file, const std::function<bool(const RawRecord&)>& onRecord, ContentError* error)
       : file_(file), onRecord_(onRecord), error_(error) {}
 
+  // True once this scanner has filled the error (not the record callback).
+  bool Failed() const { return failed_; }
+
   bool null() { return Scalar(std::string_view{}, "null"); }
   bool boolean(bool v) { return Scalar(std::nullopt, v ? "true" : "false"); }
   bool number_integer(json::number_integer_t v) { return ScalarNumber(std::to_string(v)); }
@@ -36,7 +39,7 @@ class Scanner {
 
   bool start_object(std::size_t) {
     switch (depth_) {
-      case 0: depth_ = 1; topSeen_ = true; return true;
+      case 0: depth_ = 1; return true;
       case 1:
         depth_ = 2;
         record_.count = 0;
@@ -101,15 +104,11 @@ class Scanner {
     return false;
   }
 
- public:
-  bool failed_ = false;
-  bool topSeen_ = false;
-
- private:
   const char* file_;
   const std::function<bool(const RawRecord&)>& onRecord_;
   ContentError* error_;
   int depth_ = 0;
+  bool failed_ = false;
   RawRecord record_;
   std::string key_;
 };
@@ -135,7 +134,7 @@ bool ScanRecords(std::string_view text, const char* file, const std::function<bo
   try {
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &scanner);
     if (ok) return true;
-    if (!scanner.failed_ && !stoppedByRecord) *error = ContentError{file, "", "", "could not be read"};
+    if (!scanner.Failed() && !stoppedByRecord) *error = ContentError{file, "", "", "could not be read"};
     return false;
   } catch (const std::exception& e) {
     *error = ContentError{file, "", "", std::string("could not be read: ") + e.what()};
