@@ -381,7 +381,7 @@ def dialog_box():
     s.path(rounded_rect(34, 50, w - 72, h - 104, 6), fill=PAPER, fill_opacity=0.05)
     s.path(f"M{w - 70},{h - 42} l14,12 l14,-12", fill="none", stroke=GLOW, stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
            stroke_opacity=0.85)
-    seal(s, w - 46, 40, 26, "dialog", op=0.8)
+    seal(s, w - 78, 44, 26, "dialog", op=0.8)
     return s
 
 
