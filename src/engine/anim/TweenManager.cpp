@@ -603,9 +603,10 @@ struct TweenManager::Impl {
         Free(index);
         return;
       }
-    } else if (d->targetLife.Alive()) {
-      ApplyAt(*d, d->Infinite() ? d->Total() : end);
-      if (d->Infinite()) Write(*d, 1, true);
+    } else if (d->Infinite()) {
+      Write(*d, 1, true);  // an endless tween completes at its target
+    } else {
+      ApplyAt(*d, end);
     }
     d->elapsed = end;
     d->finished = true;  // from here on the handle is dead and Kill/Complete do nothing
@@ -654,7 +655,6 @@ bool Tween::IsPlaying() const {
   YH_TWEEN_DATA(false);
   return d->playing && !d->killRequested;
 }
-bool Tween::IsComplete() const { return manager_ && !IsValid(); }
 float Tween::Duration() const {
   YH_TWEEN_DATA(0.f);
   return d->duration;

@@ -48,7 +48,6 @@ class Tween {
 
   bool IsValid() const;   // not yet finished or killed
   bool IsPlaying() const;
-  bool IsComplete() const;
   float Duration() const;  // one loop, without the delay; 0 when invalid
   float Elapsed() const;   // position in the current loop
 
@@ -80,7 +79,11 @@ class Tween {
 };
 
 // A timeline of tweens and callbacks. A tween put into a sequence is driven
-// by it from then on (its own loops and delay still apply inside).
+// by it from then on (its own loops and delay still apply inside; set them
+// before adding it, an endless one plays once). Its start value is read when
+// the play head first reaches it. Callbacks fire whenever the play head
+// passes them, in timeline order (a yoyo pass fires them backwards too).
+// Complete() runs the rest of the timeline, callbacks included, at once.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
 
@@ -11,7 +12,10 @@ namespace yh {
 namespace {
 
 Scheduler* SchedulerOf(const Component* c) {
-  if (Engine* e = c->GetEngine()) return &e->Timers();
+  if (Engine* e = c->GetEngine()) {
+    e->Timers().SetClock(&e->GetClock());
+    return &e->Timers();
+  }
   return Scheduler::Current();
 }
 

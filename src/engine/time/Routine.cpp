@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/time/Scheduler.h"
+
 namespace yh {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -50,8 +52,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   s->leaf = h;
   s->predicate = nullptr;
   switch (kind) {
-    case detail::WaitKind::GameTime: s->deadline = (s->gameNow ? *s->gameNow : 0) + seconds; break;
-    case detail::WaitKind::RealTime: s->deadline = (s->realNow ? *s->realNow : 0) + seconds; break;
+    case detail::WaitKind::GameTime: s->deadline = (s->scheduler ? s->scheduler->Time() : 0) + seconds; break;
+    case detail::WaitKind::RealTime: s->deadline = (s->scheduler ? s->scheduler->RealTime() : 0) + seconds; break;
     case detail::WaitKind::Until: s->predicate = predicate; break;
     default: break;
   }

@@ -19,6 +19,8 @@
 
 namespace yh {
 
+class Scheduler;
+
 namespace detail {
 
 enum class WaitKind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until };
@@ -30,8 +32,7 @@ struct RoutineState {
   double deadline = 0;
   std::function<bool()> predicate;
   std::coroutine_handle<> leaf;  // the frame to resume
-  const double* gameNow = nullptr;
-  const double* realNow = nullptr;
+  const Scheduler* scheduler = nullptr;
 };
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 
 namespace yh {
@@ -99,9 +100,30 @@ Scheduler::~Scheduler() {
 
 Scheduler* Scheduler::Current() { return Instances().empty() ? nullptr : Instances().back(); }
 
+double Scheduler::Time() const { return clock_ ? clock_->Time() : gameNow_; }
+double Scheduler::RealTime() const { return clock_ ? clock_->RealTimeSinceStartup() : realNow_; }
+
+void Scheduler::SetClock(const Clock* clock) {
+  if (clock == clock_) return;
+  // Keep what is pending at the same distance from "now".
+  const double shift = (clock ? clock->Time() : gameNow_) - Time();
+  const double realShift = (clock ? clock->RealTimeSinceStartup() : realNow_) - RealTime();
+  for (auto& c : impl_->calls) c.deadline += shift;
+  for (auto& e : impl_->routines) {
+    if (e->state.kind == detail::WaitKind::GameTime) e->state.deadline += shift;
+    if (e->state.kind == detail::WaitKind::RealTime) e->state.deadline += realShift;
+  }
+  clock_ = clock;
+}
+
 void Scheduler::Update(float dt, float realDt) {
-  if (dt > 0) gameNow_ += dt;
-  if (realDt > 0) realNow_ += realDt;
+  if (clock_) {
+    gameNow_ = clock_->Time();
+    realNow_ = clock_->RealTimeSinceStartup();
+  } else {
+    if (dt > 0) gameNow_ += dt;
+    if (realDt > 0) realNow_ += realDt;
+  }
   Impl& im = *impl_;
   ++im.depth;
 
@@ -165,7 +187,7 @@ void Scheduler::RunEndOfFrame() {
 void Scheduler::Invoke(const void* owner, LifeRef life, const std::string& name, float seconds,
                        std::function<void()> fn) {
   if (!life.Alive() || !fn) return;
-  impl_->calls.push_back({owner, life, name, gameNow_ + (seconds > 0 ? seconds : 0.0), std::move(fn), false});
+  impl_->calls.push_back({owner, life, name, Time() + (seconds > 0 ? seconds : 0.0), std::move(fn), false});
 }
 
 void Scheduler::CancelInvoke(const void* owner, const std::string& name) {
@@ -196,8 +218,7 @@ void Scheduler::StartRoutine(const void* owner, LifeRef life, Routine routine) {
   entry->owner = owner;
   entry->life = life;
   entry->root = routine.Release();
-  entry->state.gameNow = &gameNow_;
-  entry->state.realNow = &realNow_;
+  entry->state.scheduler = this;
   entry->state.leaf = entry->root;
   entry->root.promise().state = &entry->state;
   Impl::Entry& e = *entry;

@@ -17,6 +17,7 @@
 namespace yh {
 
 class Routine;
+class Clock;
 
 class Scheduler {
  public:
@@ -33,8 +34,13 @@ class Scheduler {
   void Update(float dt, float realDt);
   void RunEndOfFrame();
 
-  double Time() const { return gameNow_; }
-  double RealTime() const { return realNow_; }
+  // "Now" for new deadlines. With a clock this is the clock's time, so a call
+  // made in the middle of a frame counts from that frame's time, not from the
+  // previous scheduler update. Without one it is the sum of the updates.
+  double Time() const;
+  double RealTime() const;
+  // The engine's clock; Update then follows it instead of summing deltas.
+  void SetClock(const Clock* clock);
 
   // --- delayed calls
   void Invoke(const void* owner, LifeRef life, const std::string& name, float seconds,
@@ -54,6 +60,7 @@ class Scheduler {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  const Clock* clock_ = nullptr;
   double gameNow_ = 0;
   double realNow_ = 0;
 };

@@ -215,6 +215,33 @@ TEST(FrameOrderTest, EndOfFrameResumesAfterUpdatesCallsAndTweens) {
   EXPECT_EQ(trail.back(), "next end of frame");
 }
 
+// A call or wait asked for in the middle of a frame counts from that frame's
+// time, not from the scheduler's previous update.
+class MidFrame : public Component {
+ public:
+  explicit MidFrame(std::vector<long long>* frames) : frames_(frames) {}
+  void Update(float) override {
+    if (asked_) return;
+    asked_ = true;
+    Invoke("x", 0.5f, [this] { frames_->push_back(GetEngine()->GetClock().FrameCount()); });
+    StartRoutine(Waits());
+  }
+  Routine Waits() {
+    co_await Wait(0.5f);
+    frames_->push_back(GetEngine()->GetClock().FrameCount());
+  }
+  std::vector<long long>* frames_;
+  bool asked_ = false;
+};
+
+TEST(FrameOrderTest, MidFrameDeadlinesCountFromThatFrame) {
+  Engine engine;
+  std::vector<long long> frames;
+  engine.Root().CreateChild("M")->AddComponent<MidFrame>(&frames);
+  for (int i = 0; i < 10; ++i) engine.Frame(0.1f);
+  EXPECT_EQ(frames, (std::vector<long long>{6, 6}));  // asked at frame 1 (t = 0.1), due at t = 0.6
+}
+
 TEST(SchedulerTest, EndedLifetimeDropsCallsAndRoutinesWithoutAnEngine) {
   Scheduler s;
   Trail trail;
