@@ -79,6 +79,8 @@ class Fields {
 
 // Splits at sep; an empty text gives one empty part.
 void Split(std::string_view text, char sep, std::vector<std::string_view>& out);
+// Optionally signed decimal; blanks around the number are ignored, so
+// "5, 0" reads like "5,0". Reals use "." and refuse inf/nan.
 bool ParseInt(std::string_view text, int& out);
 bool ParseReal(std::string_view text, float& out);
 // Shortest text that reads back as the same float ("0.5", "120").

@@ -95,7 +95,8 @@ class ResManager {
   // and waits 0.2 s (eleven waits in all), moving the bar to the previous
   // step's value before each read after the first; after the last wait the
   // bar goes to 0.92 and loadEndEvent runs. A failed file ends the routine
-  // with the bar where it was and loadEndEvent never called.
+  // with the bar where it was and loadEndEvent never called. The registry
+  // must outlive the routine (it lives for the process in the game).
   Routine LoadResData(ResLoadHooks hooks);
 
   // --- lookups by number ---
