@@ -9,26 +9,19 @@ namespace yh {
 
 namespace {
 
-Affine LocalOf(const Node& n) {
-  Affine m = Affine::Scale(n.scale);
-  if (n.rotation != 0) m = Affine::RotateDegrees(n.rotation) * m;
-  m.tx = n.localPosition.x;
-  m.ty = n.localPosition.y;
-  return m;
-}
-
 // Depth first from the top of the drawing order: children last-to-first,
 // then the node itself.
 Node* HitRecursive(Node* n, const Affine& parentWorld, Vec2 p) {
   if (!n->ActiveSelf() || n->IsDestroyed()) return nullptr;
   if (const CanvasGroup* g = n->Group(); g && g->enabled && !g->blocksRaycasts) return nullptr;
-  Affine world = parentWorld * LocalOf(*n);
-  if (std::fabs(world.a * world.d - world.b * world.c) < 1e-12f) return nullptr;  // collapsed
+  Affine world = parentWorld * n->LocalTransform();
   bool inside = false;
   bool insideKnown = false;
   auto contains = [&] {
     if (!insideKnown) {
-      inside = n->LocalRect().Contains(world.Inverse().Apply(p));
+      // A collapsed node (a zero scale somewhere above) holds nothing.
+      inside = std::fabs(world.a * world.d - world.b * world.c) >= 1e-12f &&
+               n->LocalRect().Contains(world.Inverse().Apply(p));
       insideKnown = true;
     }
     return inside;

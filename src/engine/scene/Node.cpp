@@ -252,7 +252,16 @@ void Node::SetAnchoredPosition(Vec2 p) {
   localPosition = p + ref;
 }
 
-Affine Node::LocalTransform() const { return Compose(localPosition, rotation, scale); }
+Affine Node::LocalTransform() const {
+  if (rotation == 0) return Compose(localPosition, 0, scale);
+  if (rotation != trigFor_) {
+    float r = rotation * 3.14159265358979f / 180.f;
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
+    trigFor_ = rotation;
+  }
+  return {cos_ * scale.x, sin_ * scale.x, -sin_ * scale.y, cos_ * scale.y, localPosition.x, localPosition.y};
+}
 
 Affine Node::WorldTransform() const {
   Affine m = LocalTransform();

@@ -127,6 +127,9 @@ class Node {
   void AwakeComponent(Component* c);
   bool IsLive() const;  // the tree's root belongs to an engine
 
+  // cos/sin of `rotation` as last computed: hit tests and world transforms
+  // run every frame over mostly unchanged angles.
+  mutable float trigFor_ = 0, cos_ = 1, sin_ = 0;
   Graphic* graphic_ = nullptr;
   CanvasGroup* group_ = nullptr;
   bool hasMask_ = false;
