@@ -80,7 +80,9 @@ TEST_P(KeepWorld, WorldPlacementSurvivesTheMove) {
   for (int i = 0; i < 3; ++i) ExpectNear(n->WorldTransform().Apply(probes[i]), before[i]);
   // Summed angles mean nothing under a mirror; elsewhere they survive,
   // whole turns included.
-  if (c.oldScale.x > 0 && c.newScale.x > 0) EXPECT_NEAR(n->WorldRotation(), rotBefore, 1e-3f);
+  if (c.oldScale.x > 0 && c.newScale.x > 0) {
+    EXPECT_NEAR(n->WorldRotation(), rotBefore, 1e-3f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
