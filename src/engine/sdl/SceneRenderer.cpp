@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
+#include "engine/sdl/RenderRecord.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/text/TextLayout.h"
 
@@ -100,6 +101,7 @@ struct SceneRenderer::Impl {
   unsigned frame = 0;
   float deviceScale = 1;
   int viewDepth = 0;
+  std::vector<RenderCommand>* record = nullptr;
 
   std::unordered_map<std::string, SDL_Texture*> textures;
   std::set<std::string> failed;
@@ -140,6 +142,26 @@ struct SceneRenderer::Impl {
   void ApplyClip() {
     if (clips.empty()) SDL_RenderSetClipRect(r, nullptr);
     else SDL_RenderSetClipRect(r, &clips.back());
+    if (record) {
+      RenderCommand c;
+      c.kind = RenderCommand::Kind::Clip;
+      c.clipOn = !clips.empty();
+      if (c.clipOn) c.clip = clips.back();
+      record->push_back(std::move(c));
+    }
+  }
+
+  void Geometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vs, const std::vector<int>& is) {
+    SDL_RenderGeometry(r, tex, vs.data(), static_cast<int>(vs.size()), is.data(), static_cast<int>(is.size()));
+    stats.drawCalls++;
+    stats.triangles += static_cast<int>(is.size() / 3);
+    if (record) {
+      RenderCommand c;
+      c.texture = tex;
+      c.vertices = vs;
+      c.indices = is;
+      record->push_back(std::move(c));
+    }
   }
 
   // Pushes the intersection with the current clip; false when nothing is left.
@@ -160,10 +182,7 @@ struct SceneRenderer::Impl {
 
   void Flush(SDL_Texture* tex) {
     if (verts.empty()) return;
-    SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    stats.drawCalls++;
-    stats.triangles += static_cast<int>(indices.size() / 3);
+    Geometry(tex, verts, indices);
     verts.clear();
     indices.clear();
   }
@@ -409,10 +428,7 @@ struct SceneRenderer::Impl {
     }
     for (size_t p = 0; p < pages.size(); ++p) {
       if (pageVerts[p].empty()) continue;
-      SDL_RenderGeometry(r, pages[p], pageVerts[p].data(), static_cast<int>(pageVerts[p].size()), pageIndices[p].data(),
-                         static_cast<int>(pageIndices[p].size()));
-      stats.drawCalls++;
-      stats.triangles += static_cast<int>(pageIndices[p].size() / 3);
+      Geometry(pages[p], pageVerts[p], pageIndices[p]);
       pageVerts[p].clear();
       pageIndices[p].clear();
     }
@@ -520,6 +536,8 @@ void SceneRenderer::SetAssetRoot(std::string root) { impl_->assetRoot = std::mov
 
 void SceneRenderer::ClearCaches() { impl_->Clear(); }
 
+void SceneRenderer::RecordNextFrame(std::vector<RenderCommand>* out) { impl_->record = out; }
+
 const RenderStats& SceneRenderer::Stats() const { return impl_->stats; }
 
 void SceneRenderer::Render(Node& root, const Viewport& vp) {
@@ -540,6 +558,7 @@ void SceneRenderer::Render(Node& root, const Viewport& vp) {
   SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m.r, 0, 0, 0, 255);
   SDL_RenderClear(m.r);
+  if (m.record) m.record->push_back({RenderCommand::Kind::Clear, {}, false, nullptr, {}, {}});
   Rect canvas = vp.CanvasPixels();
   SDL_Rect base{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                 static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
@@ -548,6 +567,7 @@ void SceneRenderer::Render(Node& root, const Viewport& vp) {
     m.PopClip();
   }
   SDL_RenderSetClipRect(m.r, nullptr);
+  m.record = nullptr;
   if (m.frame % 30 == 0) m.Sweep();
   m.stats.textures = static_cast<int>(m.textures.size());
 }

@@ -16,6 +16,7 @@
 // are dropped after a few frames.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/Viewport.h"
 
@@ -25,6 +26,7 @@ namespace yh {
 
 class Node;
 class SdlFont;
+struct RenderCommand;  // engine/sdl/RenderRecord.h
 
 struct RenderStats {
   int drawCalls = 0;
@@ -46,6 +48,9 @@ class SceneRenderer {
   // Clears the whole output to black and draws the tree under `root` into
   // the viewport's canvas; nothing is drawn over the bars.
   void Render(Node& root, const Viewport& viewport);
+
+  // The next Render also appends its SDL calls to `out` (benchmarks).
+  void RecordNextFrame(std::vector<RenderCommand>* out);
 
   void ClearCaches();
   const RenderStats& Stats() const;  // of the last Render

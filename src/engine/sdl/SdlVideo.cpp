@@ -99,6 +99,16 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, std::str
       return nullptr;
     }
     m.videoStarted = true;
+    // With no display SDL quietly falls back to an invisible screen; unless
+    // someone asked for it by name, that is "no display" for a player.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string drv = driver ? driver : "";
+    if ((drv == "offscreen" || drv == "dummy") && !(asked && drv == asked)) {
+      error = "no display available (no X11 or Wayland screen found). To run without a window: "
+              "youhe --headless --screenshot shot.png [--after SECONDS]";
+      return nullptr;
+    }
     float scale = options.scale;
     if (scale <= 0) {
       SDL_Rect usable{0, 0, 1280, 720};
