@@ -105,8 +105,8 @@ void Engine::Frame(float dt) {
   CollectStarted(*root_);
   auto& snap = impl_->snapshot;
   for (size_t i = 0; i < snap.size(); ++i) {
-    auto [c, life] = snap[i];
-    if (life.Alive() && c->IsActiveAndEnabled()) Guarded("Update", c, [&] { c->Update(gameDt); });
+    Component* c = snap[i].first;  // plain locals: clang 14 cannot capture structured bindings
+    if (snap[i].second.Alive() && c->IsActiveAndEnabled()) Guarded("Update", c, [&] { c->Update(gameDt); });
   }
 
   // 5. fixed steps
@@ -119,8 +119,8 @@ void Engine::Frame(float dt) {
       fixedAccumulator_ -= step;
       CollectStarted(*root_);
       for (size_t i = 0; i < snap.size(); ++i) {
-        auto [c, life] = snap[i];
-        if (life.Alive() && c->IsActiveAndEnabled()) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(step); });
+        Component* c = snap[i].first;
+        if (snap[i].second.Alive() && c->IsActiveAndEnabled()) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(step); });
       }
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
