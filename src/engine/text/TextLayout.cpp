@@ -113,7 +113,6 @@ std::vector<StyledChar> Parse(std::u32string_view text, const TextSettings& st) 
         }
       }
     }
-    if (c == '\r') continue;  // "\r\n" from files counts as one break
     out.push_back(current(c == '\t' ? U' ' : c));
   }
   return out;
@@ -121,7 +120,9 @@ std::vector<StyledChar> Parse(std::u32string_view text, const TextSettings& st) 
 
 // ---- character classes
 
-bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == 0xA0; }
+// '\r' (of "\r\n" line ends) takes no room but still counts as a character,
+// as the reveal tween counts it.
+bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == 0xA0 || c == '\r'; }
 
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -172,7 +173,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
   std::vector<float> prefix(n + 1, 0.f);
   for (size_t i = 0; i < n; ++i) {
     float adv = 0;
-    if (chars[i].cp != '\n')
+    if (chars[i].cp != '\n' && chars[i].cp != '\r')
       adv = st.vertical ? chars[i].size : font.Advance(chars[i].cp, chars[i].size, chars[i].style);
     prefix[i + 1] = prefix[i] + adv;
   }

@@ -71,6 +71,12 @@ TEST(TextLayout, BreaksLinesByTheChineseAndLatinRules) {
     for (auto& l : r.lines)
       if (c.width > 0) EXPECT_LE(l.width, c.width + 0.01f) << c.what;
   }
+  // Windows line ends break once; the '\r' takes no room but is counted.
+  auto crlf = LayoutText("一\r\n二", Box(100), font);
+  ASSERT_EQ(crlf.glyphs.size(), 2u);
+  EXPECT_EQ(crlf.lines.size(), 2u);
+  EXPECT_FLOAT_EQ(crlf.lines[0].width, 10);
+  EXPECT_EQ(crlf.characterCount, 4);
 }
 
 TEST(TextLayout, AppliesRichTextTagsAndShowsBrokenOnesAsText) {
