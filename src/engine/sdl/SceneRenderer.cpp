@@ -75,7 +75,6 @@ struct TextKey {
   float width, height, fontSize, lineSpacing;
   int alignment;
   bool richText, bold, vertical;
-  Color color;
   bool operator==(const TextKey&) const = default;
 };
 struct TextEntry {
@@ -380,7 +379,7 @@ struct SceneRenderer::Impl {
     if (!font || text.text.empty() || text.color.a * alpha <= 0.f) return;
     Rect rc = n.LocalRect();
     TextKey key{text.text, rc.w, rc.h, text.fontSize, text.lineSpacing, static_cast<int>(text.alignment),
-                text.richText, text.bold, text.vertical, text.color};
+                text.richText, text.bold, text.vertical};
     TextEntry& entry = texts[&text];
     if (entry.usedFrame == 0 || !(entry.key == key)) {
       TextSettings st;
@@ -392,7 +391,6 @@ struct SceneRenderer::Impl {
       st.richText = text.richText;
       st.bold = text.bold;
       st.vertical = text.vertical;
-      st.color = text.color;
       entry.layout = LayoutText(text.text, st, *font);
       entry.key = std::move(key);
     }
@@ -410,7 +408,8 @@ struct SceneRenderer::Impl {
       float k = g.size / static_cast<float>(px);  // design pixels per texel
       float x0 = rc.x + g.pen.x, y0 = top - (g.pen.y - ge->ascent * k);
       float x1 = x0 + ge->rect.w * k, y1 = y0 - ge->rect.h * k;
-      Color col = g.color;
+      // Laid out in white so that a colour or fade tween needs no new layout.
+      Color col = g.tinted ? Color{g.color.r, g.color.g, g.color.b, g.color.a * text.color.a} : text.color;
       col.a *= alpha;
       SDL_Color c = ToSdl(col);
       float u0 = static_cast<float>(ge->rect.x) / kAtlasSize, v0 = static_cast<float>(ge->rect.y) / kAtlasSize;

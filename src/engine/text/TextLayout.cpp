@@ -16,6 +16,7 @@ struct StyledChar {
   float size;
   FontStyle style;
   Color color;
+  bool tinted;  // colour from a tag
 };
 
 // ---- rich text
@@ -80,7 +81,7 @@ std::vector<StyledChar> Parse(std::u32string_view text, const TextSettings& st) 
     Color c = colors.empty() ? base : colors.back();
     if (!colors.empty()) c.a *= base.a;
     return StyledChar{cp, sizes.empty() ? st.fontSize : sizes.back(),
-                      FontStyle{st.bold || bold > 0, italic > 0}, c};
+                      FontStyle{st.bold || bold > 0, italic > 0}, c, !colors.empty()};
   };
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
@@ -272,6 +273,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
       g.size = c.size;
       g.style = c.style;
       g.color = c.color;
+      g.tinted = c.tinted;
       g.index = static_cast<int>(i);
       g.line = k;
       g.visible = st.visibleCharacters < 0 || g.index < st.visibleCharacters;

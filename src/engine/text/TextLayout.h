@@ -48,6 +48,7 @@ struct LaidGlyph {
   float size = 0;      // font size in design pixels
   FontStyle style;
   Color color;
+  bool tinted = false;  // colour set by a tag (else the text's own colour)
   int index = 0;       // character index in the text, tags not counted
   int line = 0;        // line (or column) number
   bool visible = true;  // within the reveal count

@@ -154,6 +154,18 @@ TEST_F(HeadlessRender, RevealCountAndInactiveNodesHideDrawing) {
   t->visibleCharacters = -1;
   Draw(*root);
   EXPECT_GT(BrightPixelsIn({200, -200}, {300, 200}), oneChar);
+  // A colour change of a text already laid out shows at once.
+  t->color = {1, 0, 0, 1};
+  Draw(*root);
+  int red = 0, white = 0;
+  for (float y = -300; y < -100; y += 2)
+    for (float x = 50; x < 350; x += 2) {
+      Rgb c = At({x, y});
+      red += c.r > 200 && c.g < 60;
+      white += c.r > 200 && c.g > 200;
+    }
+  EXPECT_GT(red, 150);
+  EXPECT_EQ(white, 0);
   root->Find("diamond")->SetActive(false);
   root->Find("faded")->Get<CanvasGroup>()->alpha = 0;
   Draw(*root);

@@ -86,6 +86,8 @@ TEST(TextLayout, AppliesRichTextTagsAndShowsBrokenOnesAsText) {
   auto r = LayoutText("<color=#FF0000>红</color><color=#00FF0080>绿</color><b>粗</b><size=20>大</size>小", st, font);
   ASSERT_EQ(r.glyphs.size(), 5u);
   EXPECT_EQ(r.glyphs[0].color, (Color{1, 0, 0, 0.5f}));  // tag colour, the text's alpha
+  EXPECT_TRUE(r.glyphs[0].tinted);
+  EXPECT_FALSE(r.glyphs[4].tinted);
   EXPECT_NEAR(r.glyphs[1].color.a, 0.5f * 128 / 255.f, 1e-4);
   EXPECT_TRUE(r.glyphs[2].style.bold);
   EXPECT_FALSE(r.glyphs[3].style.bold);
