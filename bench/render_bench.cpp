@@ -138,13 +138,23 @@ struct Setup {
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
   }
+  // A GPU renderer only queues work: reading a pixel back waits for the
+  // frame to be finished, so both sides are timed to completion.
+  void Finish() {
+    SDL_RenderFlush(renderer);
+    if (window) {
+      Uint32 px;
+      SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    }
+  }
   void Ours() {
     scene->Render(*root, vp);
-    SDL_RenderFlush(renderer);
+    Finish();
   }
   void Floor() {
     Replay(renderer, recorded);
-    SDL_RenderFlush(renderer);
+    Finish();
   }
 };
 
