@@ -15,10 +15,11 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DataDir.h"
 #include "engine/log/Log.h"
 #include "engine/null/NullAudio.h"
+#include "engine/prefs/SqlitePrefs.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlVideo.h"
 
 namespace {
@@ -128,14 +129,9 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  std::string dataDir = o.dataDir.empty() ? yh::DefaultDataDir() : o.dataDir;
-  std::shared_ptr<yh::FileSink> logFile;
-  if (!dataDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    logFile = std::make_shared<yh::FileSink>(dataDir + "/youhe.log");
-    if (logFile->IsOpen()) yh::Log::AddSink(logFile);
-  }
+  yh::DataDir dataDir = yh::DataDir::Open(o.dataDir);
+  auto logFile = std::make_shared<yh::FileSink>(dataDir.LogFile());
+  if (logFile->IsOpen()) yh::Log::AddSink(logFile);
 
   std::error_code ec;
   std::string assets = std::filesystem::absolute(o.assets, ec).string();
@@ -167,7 +163,9 @@ int main(int argc, char** argv) {
   {
     yh::Engine engine;
     yh::AssetLoader loader(assets);
+    yh::SqlitePrefs prefs(dataDir.PrefsFile());
     engine.SetAssets(&loader);
+    engine.SetPrefs(&prefs);
     yh::BuildDemo(engine);
 
     using Clock = std::chrono::steady_clock;
@@ -211,6 +209,6 @@ int main(int argc, char** argv) {
   }
   audio.reset();
   video.reset();
-  if (logFile) yh::Log::RemoveSink(logFile);
+  yh::Log::RemoveSink(logFile);
   return status;
 }

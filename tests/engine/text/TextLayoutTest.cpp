@@ -69,7 +69,9 @@ TEST(TextLayout, BreaksLinesByTheChineseAndLatinRules) {
     auto r = LayoutText(c.text, Box(c.width), font);
     EXPECT_EQ(Lines(c.text, r), c.lines) << c.what;
     for (auto& l : r.lines)
-      if (c.width > 0) EXPECT_LE(l.width, c.width + 0.01f) << c.what;
+      if (c.width > 0) {
+        EXPECT_LE(l.width, c.width + 0.01f) << c.what;
+      }
   }
   // Windows line ends break once; the '\r' takes no room but is counted.
   auto crlf = LayoutText("一\r\n二", Box(100), font);
