@@ -31,7 +31,6 @@ float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
 struct SdlAudio::Impl {
   bool open = false;
-  bool musicOnce = false;  // the current track plays once (no loop)
   std::map<std::string, Mix_Chunk*> chunks;
   std::map<std::string, Mix_Music*> music;
   std::set<std::string> failed;  // paths that did not load (logged once)
@@ -124,8 +123,7 @@ void SdlAudio::PlayMusic(const AudioClip& clip, bool loop) {
     Mix_HaltMusic();
     return;
   }
-  impl_->musicOnce = !loop;
-  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
+  if (Mix_PlayMusic(m, loop ? -1 : 0) != 0)
     Log::Warning("audio: cannot play music \"" + clip.name + "\": " + Mix_GetError());
 }
 
