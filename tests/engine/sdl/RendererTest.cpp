@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
 #include "engine/sdl/PngFile.h"
@@ -182,6 +183,24 @@ TEST_F(HeadlessRender, ACameraViewInsideItsOwnSourceDoesNotRecurse) {
   view->AddComponent<RawImage>()->source = NodeRef(stage);
   Draw(*root);
   ExpectNear(At({0, 0}), {0, 0, 255}, "the stage");
+}
+
+TEST_F(HeadlessRender, AMissingSpriteFileIsReportedOnceAndDrawsNothing) {
+  ScopedLogCapture log;
+  auto root = std::make_unique<Node>("Canvas");
+  root->size = {720, 1600};
+  Box(root.get(), "bg", {}, {720, 1600}, {25 / 255.f, 25 / 255.f, 76 / 255.f, 1});
+  auto sp = std::make_shared<Sprite>();
+  sp->atlas = "Test";
+  sp->name = "gone";
+  sp->path = kRefDir + "gone.png";
+  sp->width = sp->height = 100;
+  Box(root.get(), "ghost", {}, {200, 200}, {1, 1, 1, 1})->Get<Image>()->sprite = sp;
+  Draw(*root);
+  Draw(*root);
+  ExpectNear(At({0, 0}), kBg, "nothing drawn for a missing sprite");
+  EXPECT_EQ(log->Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log->Contains("Test/gone"));
 }
 
 // Compares the test scene with the committed reference image. Set
