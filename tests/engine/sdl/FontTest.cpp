@@ -30,7 +30,9 @@ TEST(SdlFont, FindsACjkFontWhoseMetricsScaleWithTheSize) {
   for (auto& l : r.lines) EXPECT_LE(l.width, 300.01f);
   for (auto& g : r.glyphs) {
     bool startsLine = g.line > 0 && g.pen.x == r.lines[g.line].left;
-    if (startsLine) EXPECT_EQ(std::u32string_view(U"，。？」—").find(g.codePoint), std::u32string_view::npos);
+    if (startsLine) {
+      EXPECT_EQ(std::u32string_view(U"，。？」—").find(g.codePoint), std::u32string_view::npos);
+    }
   }
 }
 
