@@ -165,6 +165,9 @@ bool SdlVideo::PumpEvents(Input& input, const std::function<void(bool)>& onSuspe
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        // A minimised window is an app in the background: the game pauses.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onSuspend) onSuspend(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && onSuspend) onSuspend(false);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         if (onSuspend) onSuspend(true);

@@ -48,7 +48,8 @@ class SdlVideo {
   // Handles pending window events: pointers go to `input` (queued, in design
   // coordinates; presses in the letterbox bars are ignored), Escape, A, B and
   // F11 go to the bus as KeyEvent (F11 also toggles fullscreen). The app
-  // going to the background and back calls onSuspend. Returns false once the
+  // going to the background (or the window being minimised) and back calls
+  // onSuspend. Returns false once the
   // window has been closed.
   bool PumpEvents(Input& input, const std::function<void(bool)>& onSuspend = {});
 
