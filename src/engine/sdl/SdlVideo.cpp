@@ -28,6 +28,7 @@ struct SdlVideo::Impl {
   std::unique_ptr<SdlFont> font;
   std::unique_ptr<SceneRenderer> scene;
   bool mouseDown = false;
+  bool minimised = false;
   std::map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id (1, 2, ...)
 
   ~Impl() {
@@ -166,8 +167,15 @@ bool SdlVideo::PumpEvents(Input& input, const std::function<void(bool)>& onSuspe
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         // A minimised window is an app in the background: the game pauses.
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onSuspend) onSuspend(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED && onSuspend) onSuspend(false);
+        // (Restoring from maximised is no resume.)
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m.minimised) {
+          m.minimised = true;
+          if (onSuspend) onSuspend(true);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && m.minimised) {
+          m.minimised = false;
+          if (onSuspend) onSuspend(false);
+        }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         if (onSuspend) onSuspend(true);
