@@ -8,8 +8,8 @@ struct Const {
   // Hit-point icons the main panel fills.
   static constexpr int maxHp = 5;
   // The diary's lock code, compared with the three entered digits read as a
-  // number. The diary's own pages hint at it.
-  static constexpr int diaryPassword = 372;
+  // number. The story hides it in the diary pages and the password box.
+  static constexpr int diaryPassword = 126;
   // Chapter one's first map; while the player is on it with no panel open,
   // the automatic-event search opens the prologue instead.
   static constexpr int startMapIndex = 1000;
