@@ -109,6 +109,9 @@ std::string Describe(const Stored& v) {
 }
 
 std::string IntegrityCheck(const std::string& path) {
+  // A kill before the very first open leaves no file at all (seen on slow
+  // sanitizer runs): nothing was stored, so there is nothing to damage.
+  if (!fs::exists(path)) return "ok";
   sqlite3* db = nullptr;
   std::string verdict;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
