@@ -1,0 +1,48 @@
+#pragma once
+// The dialogue box: one line at a time with a typewriter reveal, an
+// optional speaker name and portrait, and an optional recorded voice. A tap
+// finishes a skippable reveal, leaves a finished line, and is ignored while
+// a line that must play out is still revealing.
+//
+// Template nodes below the component's node: "NameBg", "NameBg/NpcName",
+// "NpcImg", "DialogText", "ControlBtn".
+#include <functional>
+#include <memory>
+
+#include "content/Records.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/scene/Component.h"
+
+namespace yh {
+
+class Button;
+class Image;
+class Text;
+
+class DialogPanel : public Component {
+ public:
+  Text* npcName = nullptr;
+  Text* dialogText = nullptr;
+  Node* nameBg = nullptr;
+  Image* npcImg = nullptr;
+  Button* controlBtn = nullptr;
+  std::shared_ptr<const SingleDialogData> data;
+  std::function<void()> callBack;
+  bool showTextFinish = false;
+
+  // Reveal seconds of the line now shown (after the voice rule).
+  float RevealTime() const { return revealTime_; }
+
+  void ShowDialog(std::shared_ptr<const SingleDialogData> line, std::function<void()> callBack);
+  void OnControlBtnClick();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Tween reveal_;
+  float revealTime_ = 0;
+  int listener_ = 0;
+};
+
+}  // namespace yh
