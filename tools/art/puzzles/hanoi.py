@@ -18,7 +18,7 @@ import make_ui as ui  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "Hanoi"
-BOWL_W = (120, 150, 180, 210, 240)  # size rank 0 (smallest) .. 4
+BOWL_W = (100, 125, 150, 175, 200)  # size rank 0 (smallest) .. 4
 BOWL_H = 44
 
 

@@ -1,0 +1,198 @@
+#include "minigames/Temple.h"
+
+#include <string>
+
+#include "content/Records.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Widgets.h"
+#include "engine/time/Routine.h"
+#include "state/GameManager.h"
+
+namespace yh {
+
+namespace {
+constexpr float kSlide = 0.5f;
+constexpr float kSkipSlide = 0.005f;
+constexpr float kFade = 0.5f;
+}  // namespace
+
+// --- TemplePhotoFragment ---------------------------------------------------
+
+void TemplePhotoFragment::Awake() {
+  Bind(selfBtn, ".");
+  Node* picture = GetNode()->ChildAt(0);
+  selfImage = picture ? picture->Get<Image>() : nullptr;
+  if (!selfImage) Log::Error("寺庙拼图：位置 " + std::to_string(selfIndex) + " 没有图片");
+  if (selfBtn) listener_ = selfBtn->AddListener([this] { OnClick(); });
+}
+
+void TemplePhotoFragment::OnDestroy() {
+  if (selfBtn && listener_) selfBtn->RemoveListener(listener_);
+  listener_ = 0;
+}
+
+void TemplePhotoFragment::OnClick() {
+  Temple* t = selfTemple;
+  if (!t || !selfImage || PuzzlePanel::Busy()) return;
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->GetSwitch(Temple::kSwitchUsable)) {
+    PuzzlePanel::SetBusy(true);
+    t->ShowDialog(Temple::kDialogLocked, [] { PuzzlePanel::SetBusy(false); });
+    return;
+  }
+  bool skipping = t->isSkip;
+  PuzzlePanel::SetBusy(true);
+  TemplePhotoFragment* target = nullptr;
+  const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y - 1}};
+  for (auto& p : around) {
+    TemplePhotoFragment* f = t->GetPhotoByPos(p[0], p[1]);
+    if (f && f->isEmpty) {
+      target = f;
+      break;
+    }
+  }
+  Node* picture = selfImage->GetNode();
+  if (!target) {
+    Tw::ShakePosition(picture, 0.5f, {5, 5}, 10, 90, false, true).OnComplete([] { PuzzlePanel::SetBusy(false); }, Life());
+    return;
+  }
+  Node* emptyPicture = target->selfImage->GetNode();
+  emptyPicture->SetParent(GetNode(), false);
+  emptyPicture->localPosition = {0, 0};
+  picture->SetParent(target->GetNode(), true);
+  t->PlayEffect("移动");
+  Tw::Move(picture, {0, 0}, skipping ? kSkipSlide : kSlide).OnComplete([this, target] {
+    std::swap(selfImage, target->selfImage);
+    std::swap(index, target->index);
+    target->isEmpty = false;
+    isEmpty = true;
+    selfTemple->CheckPhoto();
+  }, Life());
+}
+
+// The skip brings home the piece that belongs here. The fields follow the
+// pictures, so the finish fades in the real empty piece and a later win test
+// agrees with what the player sees.
+void TemplePhotoFragment::OnSkipAction() {
+  TemplePhotoFragment* holder = selfTemple->GetPhotoByIndex(selfIndex);
+  if (!holder || !holder->selfImage) return;
+  Node* picture = holder->selfImage->GetNode();
+  picture->SetParent(GetNode(), true);
+  Tw::Move(picture, {0, 0}, kSlide);
+}
+
+// --- Temple ----------------------------------------------------------------
+
+void Temple::Awake() {
+  PuzzlePanel::Awake();
+  Bind(completePhoto, "CompletePhoto");
+  Bind(exitBtn, "ExitBtn");
+  Bind(skipBtn, "SkipBtn");
+  Bind(skipObj, "SkipContainer");
+  for (int i = 0; i < 9; ++i) {
+    auto* f = Require<TemplePhotoFragment>("Place" + std::to_string(i));
+    if (!f) return;
+    if (f->selfIndex != i) Log::Warning("寺庙拼图：Place" + std::to_string(i) + " 的 selfIndex 是 " + std::to_string(f->selfIndex));
+    f->selfTemple = this;
+    photoFragmentsList.push_back(f);
+  }
+  auto bind = [this](Button* b, void (Temple::*fn)()) {
+    if (!b) return;
+    bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
+  };
+  bind(exitBtn, &Temple::OnHide);
+  bind(skipBtn, &Temple::ShowSkipObj);
+  CreateSkipDialog(skipObj, [this] { OnSkipGame(); }, [this] { HideSkipObj(); });
+  GameManager* gm = GameManager::Instance;
+  if (skipBtn) skipBtn->GetNode()->SetActive(gm && gm->GetSwitch(kSwitchUsable));
+}
+
+void Temple::OnDestroy() {
+  for (auto& [b, id] : bindings_) b->RemoveListener(id);
+  bindings_.clear();
+  PuzzlePanel::OnDestroy();
+}
+
+TemplePhotoFragment* Temple::GetPhotoByPos(int px, int py) const {
+  for (TemplePhotoFragment* f : photoFragmentsList)
+    if (f->x == px && f->y == py) return f;
+  return nullptr;
+}
+
+TemplePhotoFragment* Temple::GetPhotoByIndex(int pieceIndex) const {
+  for (TemplePhotoFragment* f : photoFragmentsList)
+    if (f->index == pieceIndex) return f;
+  return nullptr;
+}
+
+void Temple::CheckPhoto() {
+  for (TemplePhotoFragment* f : photoFragmentsList) {
+    if (f->index != f->selfIndex) {
+      SetBusy(false);
+      return;
+    }
+  }
+  OnFinish();  // stays busy to the end of the finish
+}
+
+void Temple::OnFinish() {
+  if (photoFragmentsList.size() != 9) return;
+  Image* corner = photoFragmentsList.back()->selfImage;
+  Tw::Fade(corner, 1, kFade).OnComplete([this] {
+    for (TemplePhotoFragment* f : photoFragmentsList) Tw::Fade(f->selfImage, 0, kFade);
+    completePhoto->GetNode()->SetActive(true);
+    Tw::Fade(completePhoto, 1, kFade).OnComplete([this] {
+      if (GameManager* gm = GameManager::Instance) {
+        gm->RemoveItem(kItemCorner, -1);
+        gm->SetSwitch(kSwitchWon, true);
+        VariableData progress;
+        progress.value = kProgressOnWin;
+        progress.type = 0;
+        gm->SetVariable(kProgressVariable, progress);
+        gm->SetSwitch(kSwitchClearedOnWin, false);
+        gm->SetSwitch(kSwitchWonToo, true);
+      }
+      ShowDialog(kDialogWon, [this] {
+        SetBusy(false);
+        OnHide();
+      });
+    }, Life());
+  }, Life());
+}
+
+void Temple::OnHide() { ClosePanel(); }
+
+void Temple::ShowSkipObj() {
+  if (Busy() || isSkip) return;
+  skipObj->SetActive(true);
+}
+
+void Temple::HideSkipObj() { skipObj->SetActive(false); }
+
+void Temple::OnSkipGame() {
+  if (Busy() || isSkip) return;
+  skipObj->SetActive(false);
+  AskVideo([this] { StartRoutine(SkipGame()); });
+}
+
+Routine Temple::SkipGame() {
+  // One paid skip runs once, and never over a slide or shake in progress.
+  if (isSkip) co_return;
+  isSkip = true;
+  co_await WaitUntil([] { return !PuzzlePanel::Busy(); });
+  SetBusy(true);
+  for (TemplePhotoFragment* f : photoFragmentsList) f->OnSkipAction();
+  for (TemplePhotoFragment* f : photoFragmentsList) {
+    Node* home = f->GetNode();
+    f->selfImage = nullptr;
+    for (const auto& child : home->Children())
+      if (auto* img = child->Get<Image>()) f->selfImage = img;
+    f->index = f->selfIndex;
+    f->isEmpty = f->selfIndex == kEmptyPiece;
+  }
+  co_await Wait(1.0f);
+  OnFinish();
+}
+
+}  // namespace yh
