@@ -1,0 +1,236 @@
+#include "ui/AudioController.h"
+
+#include <algorithm>
+
+#include "content/ResManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Routine.h"
+#include "state/GameManager.h"
+#include "ui/SelfTimer.h"
+
+namespace yh {
+
+namespace {
+
+AudioController* gInstance = nullptr;
+LifeRef gInstanceLife;
+
+// Switch on while chapter three runs: its own track replaces the scene music.
+constexpr int kChapterThreeSwitch = 2059;
+
+}  // namespace
+
+AudioController* AudioController::Instance() {
+  return gInstance && gInstanceLife.Alive() ? gInstance : nullptr;
+}
+
+void AudioController::PlayEffect(const std::string& seName) {
+  if (AudioController* a = Instance()) a->PlaySe(seName);
+}
+
+std::shared_ptr<const AudioClip> AudioController::FindClip(const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (ResManager::Instance().Assets()) return ResManager::Instance().GetAudio(name);
+  if (Engine* e = Engine::Current(); e && e->Assets()) return e->Assets()->LoadClip(name);
+  return nullptr;
+}
+
+void AudioController::Register(TemplateRegistry& registry) {
+  registry.Register("AudioController", [](FieldReader& r) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<AudioController>();
+    r.Read("lockMode", c->lockMode);
+    r.Read("lockDuration", c->lockDuration);
+    r.Read("maxSePlayerCount", c->maxSePlayerCount);
+    r.Read("seVolume", c->seVolume);
+    auto clip = [&r](const char* key, std::shared_ptr<const AudioClip>& out) {
+      std::string name;
+      r.Read(key, name);
+      if (name.empty()) return;
+      out = FindClip(name);
+      if (!out) Log::Warning(r.Where() + ": AudioController: no clip \"" + name + "\" for " + key);
+    };
+    clip("titleBgm", c->titleBgm);
+    clip("sceneBgm", c->sceneBgm);
+    clip("mazeBgm", c->mazeBgm);
+    clip("chapter03Bgm", c->chapter03Bgm);
+    return c;
+  });
+}
+
+void AudioController::Awake() {
+  if (Instance() && Instance() != this) {
+    duplicate_ = true;
+    Log::Info("AudioController: an instance exists, this copy removes itself");
+    if (Engine* e = GetEngine()) e->Destroy(GetNode());
+    return;
+  }
+  gInstance = this;
+  gInstanceLife = Life();
+  sePlayerDic.clear();
+  sePlayerLock.clear();
+  bgmClip_ = titleBgm;
+  PlayBGMMusic();
+}
+
+void AudioController::OnDestroy() {
+  if (!duplicate_ && gInstance == this) {
+    gInstance = nullptr;
+    gInstanceLife = LifeRef();
+  }
+}
+
+// ---------------------------------------------------------------- music
+
+void AudioController::PlayMusicClip(const std::shared_ptr<const AudioClip>& clip) {
+  bgmClip_ = clip;
+  pausedClip_.reset();
+  if (clip)
+    Audio().PlayMusic(*clip, true);
+  else
+    Audio().StopMusic();  // an unset track plays nothing, not the old one
+  isMusicOn_ = true;
+}
+
+void AudioController::PlayBGMMusic() {
+  if (isMusicOn_) return;
+  if (pausedClip_ && pausedClip_ == bgmClip_ && Audio().IsMusicPaused())
+    Audio().ResumeMusic();
+  else if (bgmClip_)
+    Audio().PlayMusic(*bgmClip_, true);
+  pausedClip_.reset();
+  isMusicOn_ = true;
+  Log::Info("play");
+}
+
+void AudioController::StopBGMMusic() {
+  if (!isMusicOn_) return;
+  Audio().PauseMusic();
+  pausedClip_ = bgmClip_;
+  isMusicOn_ = false;
+}
+
+void AudioController::ToggleBGMMusic() {
+  if (isMusicOn_)
+    StopBGMMusic();
+  else
+    PlayBGMMusic();
+}
+
+void AudioController::PlayTitleSceneBGM() { PlayMusicClip(titleBgm); }
+
+void AudioController::PlaySceneBGM() {
+  bool chapterThree = false;
+  if (GameManager* gm = GameManager::Instance)
+    chapterThree = gm->GetSwitch(kChapterThreeSwitch);
+  else if (const bool* on = GameManager::playerInfo.switchList.Find(kChapterThreeSwitch))
+    chapterThree = *on;
+  PlayMusicClip(chapterThree ? chapter03Bgm : sceneBgm);
+}
+
+void AudioController::PlayMazeBGM() { PlayMusicClip(mazeBgm); }
+
+void AudioController::SetBGMVolume(float volume) { Audio().SetFloat("BGMVolume", volume); }
+
+void AudioController::SetSEVolume(float volume) { Audio().SetFloat("SEVolume", volume); }
+
+// ---------------------------------------------------------------- effects
+
+void AudioController::PlaySe(const std::string& seName, std::optional<float> liveTime,
+                             std::optional<float> volume) {
+  PlayAudio(seName + "_audio", liveTime, volume);
+}
+
+void AudioController::PlayAudio(const std::string& clipName, std::optional<float> liveTime,
+                                std::optional<float> volume) {
+  if (!isAudioOn_ || IsDestroyed()) return;
+  Engine* engine = GetEngine();
+  if (!engine) return;
+
+  // The mode is read once so that a release matches the bookkeeping it undoes.
+  const bool countMode = !lockMode;
+  if (!countMode) {
+    bool& locked = sePlayerLock[clipName];
+    if (locked) return;
+    locked = true;
+  } else {
+    auto it = sePlayerDic.find(clipName);
+    if (it != sePlayerDic.end() && it->second > maxSePlayerCount) return;
+    ++sePlayerDic[clipName];
+  }
+
+  std::shared_ptr<const AudioClip> clip = FindClip(clipName);
+  Node* player = engine->Root().CreateChild("SEPlayer");
+  auto* source = player->AddComponent<SePlayerSource>();
+  auto* deleter = player->AddComponent<ParticleDeleteSelf>();
+
+  float life = liveTime ? *liveTime : (clip ? Audio().ClipLength(*clip) : 0.f);
+  if (life < 0) life = 0;
+  deleter->SetLiveTime(life);
+
+  float playVolume = volume ? *volume : seVolume;
+  if (countMode) playVolume /= static_cast<float>(std::max(1, sePlayerDic[clipName]));
+  if (clip) source->handle = Audio().PlayEffect(*clip, playVolume);
+
+  StartRoutine(ReleaseSe(clipName, life, countMode));
+}
+
+Routine AudioController::ReleaseSe(std::string clipName, float lifeTime, bool countMode) {
+  if (!countMode) {
+    if (sePlayerLock[clipName]) {
+      co_await Wait(lockDuration);
+      sePlayerLock[clipName] = false;
+    }
+  } else if (sePlayerDic[clipName] > 0) {
+    co_await Wait(lifeTime);
+    if (sePlayerDic[clipName] > 0) --sePlayerDic[clipName];
+  }
+}
+
+// ---------------------------------------------------------------- voice and loop
+
+void AudioController::PlayDubbing(std::shared_ptr<const AudioClip> audioClip) {
+  if (Audio().IsVoicePlaying()) {
+    Log::Info("Stop");
+    Audio().StopVoice();
+  }
+  if (audioClip) Audio().PlayVoice(*audioClip);
+}
+
+void AudioController::StopDubbing() {
+  Log::Info("Stop");
+  Audio().StopVoice();
+}
+
+void AudioController::PlayLoopSe(const std::string& seName) {
+  if (Audio().IsLoopPlaying()) Audio().StopLoop();
+  if (auto clip = FindClip(seName + "_audio")) Audio().PlayLoop(*clip);
+}
+
+void AudioController::StopLoopSe() { Audio().StopLoop(); }
+
+// ---------------------------------------------------------------- effect players
+
+void SePlayerSource::OnDestroy() {
+  if (handle) Audio().StopEffect(handle);
+  handle = 0;
+}
+
+void ParticleDeleteSelf::SetLiveTime(float seconds) {
+  liveTime = seconds;
+  timer = SelfTimer::createTimer("Timer", GetNode());
+  if (!timer) return;
+  LifeRef life = Life();
+  timer->startTiming(
+      liveTime,
+      [this, life] {
+        if (!life.Alive()) return;
+        if (Engine* e = GetEngine()) e->Destroy(GetNode());
+      },
+      {}, true, false, true, true, false);
+}
+
+}  // namespace yh
