@@ -1,10 +1,12 @@
 #include "minigames/Temple.h"
 
+#include <memory>
 #include <string>
 
 #include "content/Records.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
 #include "state/GameManager.h"
@@ -83,6 +85,19 @@ void TemplePhotoFragment::OnSkipAction() {
 }
 
 // --- Temple ----------------------------------------------------------------
+
+void Temple::Register(TemplateRegistry& registry) {
+  registry.Register<Temple>("Temple");
+  registry.Register("TemplePhotoFragment", [](FieldReader& r) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<TemplePhotoFragment>();
+    r.Read("x", c->x);
+    r.Read("y", c->y);
+    r.Read("index", c->index);
+    r.Read("selfIndex", c->selfIndex);
+    r.Read("isEmpty", c->isEmpty);
+    return c;
+  });
+}
 
 void Temple::Awake() {
   PuzzlePanel::Awake();

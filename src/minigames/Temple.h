@@ -16,6 +16,7 @@ namespace yh {
 class Button;
 class Image;
 class Routine;
+class TemplateRegistry;
 class Temple;
 
 class TemplePhotoFragment : public Component {
@@ -49,6 +50,9 @@ class Temple : public PuzzlePanel {
   static constexpr int kDialogLocked = 1069;
   static constexpr int kDialogWon = 1068;
   static constexpr int kEmptyPiece = 8;
+
+  // "Temple" and "TemplePhotoFragment" (x, y, index, selfIndex, isEmpty).
+  static void Register(TemplateRegistry& registry);
 
   std::vector<TemplePhotoFragment*> photoFragmentsList;  // by selfIndex
   Image* completePhoto = nullptr;

@@ -1,9 +1,11 @@
 #include "minigames/TowerOfHanoi.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
 #include "state/GameManager.h"
@@ -49,7 +51,6 @@ void TowerObj::AddDish(DishObj* obj, float moveSpeed) {
   dishesList.push_back(obj);
   if (hanoi) hanoi->isMoving = true;
   Node* dish = obj->GetNode();
-  Node* tower = GetNode();
   LifeRef life = Life();
   // The bowl drops onto the peg at the height the stack has when it gets
   // there, and the stack grows at that moment: a bowl still in the air does
@@ -69,7 +70,6 @@ void TowerObj::AddDish(DishObj* obj, float moveSpeed) {
     return;
   }
   dish->SetParent(selectTran, true);
-  (void)tower;
   Tw::AnchorMove(dish, {0, 0}, moveSpeed).OnComplete(land, life);
 }
 
@@ -106,6 +106,16 @@ void TowerObj::OnTowerClick() {
 }
 
 // --- TowerOfHanoiGame ------------------------------------------------------
+
+void TowerOfHanoiGame::Register(TemplateRegistry& registry) {
+  registry.Register<TowerOfHanoiGame>("TowerOfHanoiGame");
+  registry.Register<TowerObj>("TowerObj");
+  registry.Register("DishObj", [](FieldReader& r) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<DishObj>();
+    r.Read("dishIndex", c->dishIndex);
+    return c;
+  });
+}
 
 void TowerOfHanoiGame::Awake() {
   PuzzlePanel::Awake();

@@ -16,6 +16,7 @@ class Button;
 class Image;
 class Node;
 class Routine;
+class TemplateRegistry;
 class TowerOfHanoiGame;
 
 // One bowl. Its node's vertical size is what stacks it on a peg.
@@ -64,6 +65,9 @@ class TowerOfHanoiGame : public PuzzlePanel {
   static constexpr int kItemKey = 122;
   static constexpr int kItemGlass = 116;
   static constexpr int kDishCount = 5;
+
+  // "TowerOfHanoiGame", "TowerObj" and "DishObj" (with its dishIndex).
+  static void Register(TemplateRegistry& registry);
 
   Node* startObj = nullptr;
   Node* endObj = nullptr;
