@@ -16,6 +16,8 @@ struct Command {
 const Command kCommands[] = {
     {"save", yh::tool::RunSave, "save decode STRING | save encode < JSON | save chapter N"},
     {"content", yh::tool::RunContent, "content dump DIR"},
+    {"check", yh::tool::RunCheck, "check DATA_DIR [--assets ASSET_ROOT] [--json]"},
+    {"shot", yh::tool::RunShot, "shot --template NAME --out FILE [--assets ROOT] [--size WxH] | shot --map N ..."},
 };
 
 void Usage(std::FILE* out) {

@@ -1,0 +1,201 @@
+#include "content/check/Checker.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/check/CheckContext.h"
+
+namespace yh::check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* SeverityName(Severity s) {
+  switch (s) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "note";
+  }
+  return "error";
+}
+
+// What the readers recover from (a number in a resolved list that names no
+// record) arrives as one located line, "File: record N: key "k": what".
+// Split it back into its parts so it reads like every other diagnostic.
+class ReaderDiagnostics : public ContentDiagnostics {
+ public:
+  explicit ReaderDiagnostics(Reporter& out) : out_(out) {}
+  void Info(std::string_view) override {}
+  void Error(std::string_view text) override {
+    std::string file, record, key;
+    std::string_view rest = text;
+    auto take = [&](std::string_view until) {
+      auto at = rest.find(until);
+      if (at == std::string_view::npos) return std::string();
+      std::string part(rest.substr(0, at));
+      rest.remove_prefix(at + until.size());
+      return part;
+    };
+    file = take(": ");
+    if (rest.starts_with("record ")) {
+      rest.remove_prefix(7);
+      record = take(": ");
+    }
+    if (rest.starts_with("key \"")) {
+      rest.remove_prefix(5);
+      key = take("\": ");
+    }
+    out_.Add(Severity::Error, "E101", file, record, key, std::string(rest));
+  }
+
+ private:
+  Reporter& out_;
+};
+
+std::optional<std::string> ReadWhole(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+template <class T>
+void ReportDuplicates(const char* file, const RecordList<T>& list, Reporter& out) {
+  std::map<int, int> seen;
+  for (const auto& r : list)
+    if (++seen[r->index] == 2)
+      out.Error("E004", file, r->index, "",
+                "record number used twice; the game only ever finds the first record with it");
+}
+
+}  // namespace
+
+std::string Diagnostic::Text() const {
+  std::string s = code + " ";
+  if (!file.empty()) s += file + ": ";
+  if (!record.empty()) s += "record " + record + ": ";
+  if (!key.empty()) s += "key \"" + key + "\": ";
+  return s + message;
+}
+
+int CheckReport::Count(Severity severity) const {
+  int n = 0;
+  for (const auto& d : diagnostics) n += d.severity == severity;
+  return n;
+}
+
+bool CheckReport::Has(const std::string& code) const {
+  for (const auto& d : diagnostics)
+    if (d.code == code) return true;
+  return false;
+}
+
+std::string CheckReport::Summary() const {
+  auto plural = [](int n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); };
+  return plural(Count(Severity::Error), "error") + ", " + plural(Count(Severity::Warning), "warning") + ", " +
+         plural(Count(Severity::Note), "note") + " in " + plural(files, "file") + " (" + plural(records, "record") +
+         ")";
+}
+
+void Reporter::Add(Severity severity, const char* code, std::string file, std::string record, std::string key,
+                   std::string message) {
+  report_.diagnostics.push_back(
+      {severity, code, std::move(file), std::move(record), std::move(key), std::move(message)});
+}
+
+CheckReport CheckContent(const CheckOptions& options) {
+  CheckReport report;
+  Reporter out(report);
+  std::error_code ec;
+  const fs::path dir(options.dataDir);
+  if (!fs::is_directory(dir, ec)) {
+    out.Add(Severity::Error, "E001", "", "", "", "no data folder at " + options.dataDir);
+    return report;
+  }
+
+  static const char* const kFiles[] = {"MazeData", "Item", "MapEvent", "AutoEvent", "MapData",
+                                       "DialogData", "DialogGroup", "PhoneEvent", "EventPanelData", "Tips"};
+  std::map<std::string, std::string, std::less<>> texts;
+  for (const char* f : kFiles)
+    if (auto t = ReadWhole(dir / (std::string(f) + ".json"))) texts.emplace(f, std::move(*t));
+  if (texts.empty()) {
+    out.Add(Severity::Note, "N001", "", "", "",
+            "no data files in " + options.dataDir + " yet; nothing to check");
+    return report;
+  }
+  for (const char* f : kFiles)
+    if (!texts.count(f))
+      out.Add(Severity::Error, "E002", f, "", "", "data file missing: the game stops loading at it");
+
+  Content c;
+  ReaderDiagnostics diag(out);
+  // Reads one file in the game's order; a fault keeps the records before it.
+  auto read = [&](const char* file, auto& list, auto reader) {
+    auto it = texts.find(file);
+    if (it == texts.end()) return;
+    auto result = reader(it->second);
+    list = std::move(result.records);
+    ++report.files;
+    report.records += static_cast<int>(list.size());
+    if (result.error) {
+      const ContentError& e = *result.error;
+      out.Add(Severity::Error, "E003", e.file, e.record, e.key, e.what + " (the game stops loading here)");
+    } else {
+      c.complete.insert(file);
+    }
+    ReportDuplicates(file, list, out);
+  };
+  read("MazeData", c.maze, [&](const std::string& t) { return ReadMazeData(t, diag); });
+  read("Item", c.items, [&](const std::string& t) { return ReadItem(t, diag); });
+  read("MapEvent", c.events, [&](const std::string& t) { return ReadMapEvent(t, diag); });
+  read("AutoEvent", c.autoEvents, [&](const std::string& t) { return ReadAutoEvent(t, diag); });
+  read("MapData", c.maps, [&](const std::string& t) { return ReadMapData(t, c.autoEvents, c.events, diag); });
+  read("DialogData", c.lines, [&](const std::string& t) { return ReadDialogData(t, diag); });
+  read("DialogGroup", c.groups, [&](const std::string& t) { return ReadDialogGroup(t, c.lines, diag); });
+  read("PhoneEvent", c.phones, [&](const std::string& t) { return ReadPhoneEvent(t, diag); });
+  read("EventPanelData", c.panels,
+       [&](const std::string& t) { return ReadEventPanelData(t, c.autoEvents, c.events, diag); });
+  read("Tips", c.tips, [&](const std::string& t) { return ReadTips(t, diag); });
+
+  CheckOptions opts = options;
+  if (opts.assetRoot.empty()) opts.assetRoot = (fs::absolute(dir, ec) / "..").lexically_normal().string();
+  CheckReferences(c, opts, out);
+  CheckAssets(c, opts, out);
+  CheckMaze(c, opts, out);
+  CheckFlow(c, opts, out);
+  return report;
+}
+
+std::string FormatText(const CheckReport& report) {
+  std::string s;
+  for (const auto& d : report.diagnostics) s += d.Text() + "\n";
+  s += "youhe-tool check: " + report.Summary() + "\n";
+  return s;
+}
+
+std::string FormatJson(const CheckReport& report) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& d : report.diagnostics)
+    list.push_back({{"severity", SeverityName(d.severity)},
+                    {"code", d.code},
+                    {"file", d.file},
+                    {"record", d.record},
+                    {"key", d.key},
+                    {"message", d.message}});
+  nlohmann::ordered_json j = {{"diagnostics", list},
+                              {"errors", report.Count(Severity::Error)},
+                              {"warnings", report.Count(Severity::Warning)},
+                              {"notes", report.Count(Severity::Note)},
+                              {"files", report.files},
+                              {"records", report.records}};
+  return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace yh::check
