@@ -97,7 +97,7 @@ TEST(TimerTest, EndWithoutDestroyStaysIdleAndCanStartAgain) {
   EXPECT_TRUE(t->IsEnd());
   EXPECT_FALSE(t->IsTimer());
 
-  t->startTiming(0.5f);  // the callbacks given before are kept
+  t->startTiming(0.5f, {}, {}, true, false, /*isDestory=*/false, true, false);  // callbacks kept
   h.Advance(0.6f);
   EXPECT_EQ(run.completions, 2);
   EXPECT_TRUE(t->IsEnd());
