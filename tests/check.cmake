@@ -16,3 +16,14 @@ add_test(NAME content_check_broken_json
                  -P ${_ck}/RunCheck.cmake)
 add_test(NAME content_check_usage COMMAND $<TARGET_FILE:youhe-tool> check)
 set_tests_properties(content_check_usage PROPERTIES WILL_FAIL TRUE)
+
+# youhe-tool shot renders a template headless (game components stand in as
+# empty ones) and refuses the map form until the stage can show maps.
+add_test(NAME content_shot_template
+         COMMAND $<TARGET_FILE:youhe-tool> shot --template Card --assets ${_ck}/good --size 90x200
+                 --out ${CMAKE_CURRENT_BINARY_DIR}/shot_card.png)
+set_tests_properties(content_shot_template PROPERTIES PASS_REGULAR_EXPRESSION "wrote .*shot_card.png")
+add_test(NAME content_shot_missing
+         COMMAND $<TARGET_FILE:youhe-tool> shot --template NoSuchTemplate --assets ${_ck}/good
+                 --out ${CMAKE_CURRENT_BINARY_DIR}/shot_none.png)
+set_tests_properties(content_shot_missing PROPERTIES WILL_FAIL TRUE)

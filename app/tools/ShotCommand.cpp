@@ -115,6 +115,8 @@ int RunShot(int argc, char** argv) {
     std::fprintf(stderr, "youhe-tool shot: %s\n", error.c_str());
     return 1;
   }
+  // Stand-ins leave their fields unread; only real failures are worth a line.
+  Log::SetStderrLevel(LogLevel::Error);
   NullAudio audio;
   SetAudio(&audio);
   int status = 0;
