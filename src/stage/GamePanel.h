@@ -57,6 +57,31 @@ enum class GamePanelKind : int {
 
 inline constexpr int kGamePanelCount = 43;  // 1..43; None aside
 
+class StageManager;
+
+// What a panel's opening does beyond the common steps.
+enum class PanelSpecial {
+  None,
+  PlayPrologue,  // the uncovering mask's callback sends PlayPrologue
+  OwnTips,       // the panel sets gamePanelTips itself once open
+  SceneCopy,     // no template file: a copy of the scene's TelevisionGame
+};
+
+// One row of the panel table (PanelTable.cpp): the only place that ties a
+// panel number to its setter, its template and its hint record.
+struct PanelRow {
+  GamePanelKind value;
+  const char* name;  // the enumerator's name
+  void (StageManager::*setter)();
+  const char* templateName;
+  int hint;  // gamePanelTips while open; -1: the setter leaves it unchanged
+  PanelSpecial special;
+};
+
+// The 43 rows, in value order (row i has value i + 1).
+const PanelRow* PanelRows();
+// The row of a value, or nullptr outside 1..43.
+const PanelRow* FindPanelRow(GamePanel value);
 // The enumerator's name ("Hanoi"), or an empty view for a number outside
 // the enumeration.
 std::string_view GamePanelName(GamePanel value);

@@ -228,6 +228,17 @@ class StageManager : public Component, public StageLink {
  public:
   // runner state
   // (members added by the runner side; edited only there)
+  // Opens the panel of a table row (every Set...Panel setter ends here).
+  void OpenGamePanel(int value);
+  // Counts pipeline starts: a step whose completion arrives after a newer
+  // search or event began belongs to a finished pipeline and is dropped.
+  int runnerGeneration = 0;
+
+ private:
+  void RunTerminator(const AutoEventData& data);
+  // `step`, run later only if the stage lives and no newer pipeline began.
+  std::function<void()> RunnerStep(void (StageManager::*step)());
+  Node* CopyTelevisionPanel();
 };
 
 }  // namespace yh

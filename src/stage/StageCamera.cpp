@@ -1,0 +1,81 @@
+// The phone camera's shutter: a 0.5 s flash while busy, then the current
+// map's camera event (conditions and effects in the map record) and a new
+// automatic-event search when its conditions hold. The live view itself is a
+// RawImage of the map canvas, wired when the stage wakes.
+#include "engine/anim/TweenManager.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Widgets.h"
+#include "stage/RunnerHelpers.h"
+#include "stage/StageManager.h"
+#include "state/GameManager.h"
+#include "ui/AudioController.h"
+
+namespace yh {
+
+namespace {
+constexpr float kFlashTime = 0.5f;
+
+void Flash(Image* img) {
+  if (!img) return;
+  img->color = Color::White();
+  img->GetNode()->SetActive(true);
+}
+}  // namespace
+
+void StageManager::OnShutter() {
+  if (autoEventRunning) return;
+  autoEventRunning = true;
+  AudioController::PlayEffect("照相机");
+  Flash(cameraFlashImg);
+  Flash(screenFlashImg);
+  if (cameraFlashImg) {
+    Tw::Fade(cameraFlashImg, 0, kFlashTime).OnComplete([this] { cameraFlashImg->GetNode()->SetActive(false); }, Life());
+  }
+  if (!screenFlashImg) {
+    OnCameraEvent();
+    return;
+  }
+  Tw::Fade(screenFlashImg, 0, kFlashTime).OnComplete([this] {
+    screenFlashImg->GetNode()->SetActive(false);
+    OnCameraEvent();
+  }, Life());
+}
+
+void StageManager::OnCameraEvent() {
+  Log::Info("照相机事件");
+  if (!curMapData) {
+    autoEventRunning = false;
+    return;
+  }
+  for (int s : curMapData->cameraShowSwitch) {
+    if (!runner::GetSwitch(s)) {
+      autoEventRunning = false;
+      return;
+    }
+  }
+  if (!ConditionsHold({}, curMapData->cameraShowVariable)) {
+    autoEventRunning = false;
+    return;
+  }
+  Log::Info("执行照相机事件");
+  runCameraEvent = true;
+  autoEventRunning = false;
+  RunCameraEvent();
+}
+
+void StageManager::RunCameraEvent() {
+  autoEventRunning = true;
+  if (!runCameraEvent || !curMapData) {
+    autoEventRunning = false;
+    return;
+  }
+  runCameraEvent = false;
+  if (GameManager* gm = runner::Game()) {
+    for (const auto& [index, value] : curMapData->cameraActivationSwitch) gm->SetSwitch(index, value);
+    for (const auto& [index, value] : curMapData->cameraActivationVariable) gm->SetVariable(index, value);
+  }
+  autoEventRunning = false;
+  SearchEvent();
+}
+
+}  // namespace yh

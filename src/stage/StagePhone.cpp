@@ -1,0 +1,54 @@
+// Phone messages: a due phone event is delivered to the phone (the button
+// shakes, event objects refuse taps) and the runner pauses until the player
+// opens it; opening it continues the story as an automatic event would.
+#include "engine/anim/TweenManager.h"
+#include "engine/bus/Bus.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Widgets.h"
+#include "stage/PhonePanel.h"
+#include "stage/RunnerHelpers.h"
+#include "stage/StageManager.h"
+#include "state/GameManager.h"
+#include "ui/MainPanel.h"
+
+namespace yh {
+
+void StageManager::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
+  if (!data) return;
+  Log::Info("执行手机事件" + std::to_string(data->index));
+  targetData = data;
+  newMessage = true;
+  if (PhonePanel* phone = phonePanel.Get()) phone->SetMessageImg(runner::SpriteOf("PhoneImage", data->showPhoneImg));
+  GameManager::playerInfo.showMessage = data->showPhoneImg;
+  autoEventRunning = false;
+  searchEvent = false;
+  // A message can come due right after a map change, while the screen is
+  // still covered; the player must see the shaking phone to go on.
+  Bus::Instance().Send(HideMask{});
+  if (MainPanel* panel = mainPanel.Get()) panel->PhoneShake();
+}
+
+void StageManager::OnPhoneClick() {
+  if (MainPanel* panel = mainPanel.Get()) panel->PausePhoneShake();
+  if (autoEventRunning || searchEvent) return;
+  PhonePanel* phone = phonePanel.Get();
+  if (phone) phone->Show();
+  if (!newMessage) return;
+
+  Log::Info("新消息");
+  autoEventRunning = true;
+  if (phone) phone->SetExitBtnActive(false);
+  if (targetData) GameManager::playerInfo.showMessage = targetData->showPhoneImg;
+  auto opened = [this] {
+    newMessage = false;
+    OnAutoEventEnd();
+  };
+  if (!phoneImg) {
+    opened();
+    return;
+  }
+  phoneImg->GetNode()->SetActive(true);
+  Tw::Fade(phoneImg, 1, 0.25f).SetEase(Ease::Linear).OnComplete(opened, Life());
+}
+
+}  // namespace yh

@@ -1,0 +1,61 @@
+// Small close-up maps: opening one shows its panel and searches (its own
+// automatic events come before the map's); closing it destroys the panel and
+// runs its due exit events, then the normal search.
+#include "content/ResManager.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Template.h"
+#include "stage/RunnerHelpers.h"
+#include "stage/SmallMapObj.h"
+#include "stage/StageManager.h"
+
+namespace yh {
+
+namespace {
+constexpr int kPhoneGoneSwitch = 2059;
+}
+
+void StageManager::ShowSmallMapEvent(int SmallMapIndex) {
+  Engine* engine = GetEngine();
+  // Only one small map is kept: an older one still open goes (without its
+  // exit events) so that no stray panel keeps live buttons.
+  if (SmallMapObj* old = smallMapObj.Get(); old && engine) engine->Destroy(old->GetNode());
+  smallMapObj.Reset();
+
+  Node* node = engine ? engine->Templates().Instantiate("SmallMapObj", smallMapEventTrans.Get()) : nullptr;
+  SmallMapObj* panel = node ? node->Get<SmallMapObj>() : nullptr;
+  if (!panel) {
+    Log::Error("小地图" + std::to_string(SmallMapIndex) + "无法创建");
+    if (node && engine) engine->Destroy(node);
+    SearchEvent();  // the tap that asked for it holds the busy flag
+    return;
+  }
+  auto record = runner::Registry().GetSmallMapDataByIndex(SmallMapIndex);
+  if (!record) Log::Error("小地图" + std::to_string(SmallMapIndex) + "没有记录");
+
+  isShowSmallMapPanel = true;
+  SetPhoneBtnActive(false);
+  smallMapIndex = SmallMapIndex;
+  panel->InitData(record);
+  smallMapObj = panel;
+  smallAutoEventList = record ? record->autoEvents : decltype(smallAutoEventList){};
+  smallExitAutoEventList = record ? record->exitEvents : decltype(smallExitAutoEventList){};
+  SearchEvent();
+}
+
+void StageManager::HideSmallMap() {
+  autoEventRunning = true;
+  if (SmallMapObj* panel = smallMapObj.Get()) {
+    if (Engine* engine = GetEngine()) engine->Destroy(panel->GetNode());
+  } else {
+    Log::Error("空");
+  }
+  smallMapObj.Reset();
+  smallAutoEventList.clear();
+  isShowSmallMapPanel = false;
+  if (!runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
+  smallMapIndex = -1;
+  SearchExitEvent();
+}
+
+}  // namespace yh
