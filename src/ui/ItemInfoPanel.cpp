@@ -1,0 +1,172 @@
+#include "ui/ItemInfoPanel.h"
+
+#include <string>
+
+#include "content/Records.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Widgets.h"
+#include "platform/Statistics.h"
+#include "state/GameManager.h"
+#include "ui/ADManager.h"
+#include "ui/StageAccess.h"
+
+namespace yh {
+
+namespace {
+constexpr int kGuidePopupStep = 1;
+
+ItemInfoPanel* gInstance = nullptr;
+LifeRef gInstanceLife;
+
+Prefs* GamePrefs() {
+  if (Prefs* p = GameManager::GetPrefs()) return p;
+  Engine* e = Engine::Current();
+  return e ? e->GetPrefs() : nullptr;
+}
+
+void SetText(Node* n, const std::string& text) {
+  if (!n) return;
+  if (auto* t = n->Get<Text>()) t->text = text;
+}
+}  // namespace
+
+ItemInfoPanel* ItemInfoPanel::Instance() { return gInstance && gInstanceLife.Alive() ? gInstance : nullptr; }
+
+int ItemInfoPanel::GuideStep() {
+  Prefs* p = GamePrefs();
+  return p ? p->GetInt(kGuideKey, 0) : 0;
+}
+
+void ItemInfoPanel::AdvanceGuide() {
+  if (Prefs* p = GamePrefs()) p->SetInt(kGuideKey, p->GetInt(kGuideKey, 0) + 1);
+}
+
+void ItemInfoPanel::Awake() {
+  Bind(itemTipsShowBtn, "ItemTipsShowBtn");
+  Bind(itemTips, "ItemTips");
+  Bind(itemIconImage, "ItemIconImage");
+  Bind(itemName, "ItemName");
+  Bind(itemDesc, "ItemDesc");
+  Bind(tipsBtn, "TipsBtn");
+  Bind(tipsLabel, "TipsLabel");
+  Bind(closeBtn, "CloseBtn");
+  Bind(guidePanel, "GuidePanel");
+  gInstance = this;
+  gInstanceLife = Life();
+}
+
+void ItemInfoPanel::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+const ItemData* ItemInfoPanel::Shown() const {
+  return itemTips && itemTips->ActiveSelf() ? shown_.get() : nullptr;
+}
+
+void ItemInfoPanel::ShowNameButton(std::shared_ptr<const ItemData> item) {
+  if (!itemTipsShowBtn || !item) return;
+  Node* btn = itemTipsShowBtn->GetNode();
+  btn->SetActive(true);
+  SetText(btn->ChildAt(0), item->itemName);
+  itemTipsShowBtn->SetListener([this, item] {
+    Statistics::Instance().Event("Normal_Event", "Normal_Event_On_Item_Click");
+    if (GameManager::Instance)
+      GameManager::Instance->ItemInfo(*item);
+    else
+      ItemInfo(item);
+  });
+}
+
+void ItemInfoPanel::HideNameButton() {
+  if (itemTipsShowBtn) itemTipsShowBtn->GetNode()->SetActive(false);
+}
+
+void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
+  if (!item || !itemTips || !tipsBtn || !tipsLabel || !closeBtn) return;
+  shown_ = item;
+
+  if (GuideStep() == kGuidePopupStep && guidePanel) {
+    guidePanel->SetActive(true);
+    Vec2 b = tipsBtn->GetNode()->AnchoredPosition();
+    if (Node* pointer = guidePanel->ChildAt(1)) pointer->SetAnchoredPosition({b.x + 100, b.y - 350});
+    if (Node* box = guidePanel->ChildAt(2)) {
+      box->SetActive(true);
+      box->SetAnchoredPosition({0, -381});
+      SetText(box->ChildAt(0), "无法解密时可以查看提示");
+    }
+  }
+
+  itemTips->SetActive(true);
+  tipsBtn->GetNode()->SetActive(true);
+  tipsLabel->GetNode()->SetActive(false);
+
+  if (itemIconImage) {
+    AssetLoader* assets = GameManager::Instance && GameManager::Instance->loader ? GameManager::Instance->loader
+                          : GetEngine()                                          ? GetEngine()->Assets()
+                                                                                 : nullptr;
+    itemIconImage->sprite = assets ? assets->LoadSprite("ItemIcon", std::to_string(item->index)) : nullptr;
+  }
+  if (itemName) itemName->text = item->itemName;
+  if (itemDesc) itemDesc->text = item->itemDesc;
+
+  tipsBtn->RemoveAllListeners();
+  ItemState* owned = GameManager::Instance ? GameManager::Instance->GetItemStateByIndex(item->index) : nullptr;
+  if (owned && owned->unlocked) {
+    ShowHint(*item);
+  } else {
+    tipsBtn->AddListener([this, item] {
+      if (GameManager::playerInfo.mapIndex == kPrologueMap) {
+        UnlockFree(*item);
+        return;
+      }
+      // The reward may come after the popup moved on to another item (or went
+      // away): the item asked for is unlocked and saved either way, the popup
+      // shows the hint only while it still shows that item.
+      LifeRef life = Life();
+      auto onWatched = [this, life, item] {
+        Statistics::Instance().Event("Normal_Event", "Normal_Event_Watch_Ad_On_Item");
+        if (GameManager* gm = GameManager::Instance) {
+          gm->UnlockItem(item->index);
+          gm->SaveData();
+        }
+        if (life.Alive() && Shown() && Shown()->index == item->index) ShowHint(*item);
+      };
+      if (GameManager::Instance)
+        GameManager::Instance->ShowVideo(onWatched);
+      else
+        ADManager::Instance().ShowRewardAd(onWatched);
+    });
+  }
+
+  closeBtn->SetListener([this] { Close(); });
+  stage_access::UnSelectItem();
+}
+
+void ItemInfoPanel::ShowHint(const ItemData& item) {
+  tipsBtn->GetNode()->SetActive(false);
+  tipsLabel->GetNode()->SetActive(true);
+  tipsLabel->text = item.itemTips;
+}
+
+void ItemInfoPanel::UnlockFree(const ItemData& item) {
+  ShowHint(item);
+  if (GameManager* gm = GameManager::Instance) {
+    gm->UnlockItem(item.index);
+    gm->SaveData();
+  }
+  if (guidePanel) guidePanel->SetActive(false);
+  if (GuideStep() == kGuidePopupStep) AdvanceGuide();
+}
+
+void ItemInfoPanel::Close() {
+  itemTips->SetActive(false);
+  if (GuideStep() == kGuidePopupStep) {
+    if (guidePanel) guidePanel->SetActive(false);
+    AdvanceGuide();
+  }
+}
+
+}  // namespace yh

@@ -1,0 +1,113 @@
+#pragma once
+// The heads-up display over the map (template "MainPanel"): the item bar,
+// the hearts, the phone and settings buttons and the hint book. It also
+// punishes aimless tapping: empty taps are counted, and the last one allowed
+// brings the ghost and costs a heart; at zero hearts only a rewarded video
+// revives.
+//
+// Hint pages are pictures ("TipsImage"/<page>); a page is free once the
+// preference "TipsIndex<page>" is 1, otherwise a video unlocks it. The book
+// remembers its page while the same hint record stays chosen.
+//
+// Every callback that arrives later (tweens, the video gate) is tied to this
+// panel's lifetime: a reward for a destroyed panel changes nothing here.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/scene/Component.h"
+
+namespace yh {
+
+class Button;
+class GameManager;
+class Image;
+class ResManager;
+class ScrollList;
+class TemplateRegistry;
+class Text;
+struct Sprite;
+struct TipsData;
+
+// The hint record for now: the open mini-game panel's (gamePanelTips, when
+// not -1), else the last record, searching backwards, that is not a game
+// hint and whose switches and variables all hold. nullptr when none.
+std::shared_ptr<const TipsData> FindTips(ResManager& registry, GameManager& game, int gamePanelTips);
+
+// Registers the interface's component types: "MainPanel", "ItemObj",
+// "ItemInfoPanel", "SettingPanel".
+void RegisterPanelComponents(TemplateRegistry& registry);
+
+class MainPanel : public Component {
+ public:
+  static constexpr int kMinSlots = 5;
+  static constexpr int kLastQuietMap = 1002;  // empty taps count only beyond this map
+  static constexpr const char* kShakeId = "Shake";
+  static constexpr const char* kTipsKey = "TipsIndex";
+
+  // The live panel, or nullptr.
+  static MainPanel* Instance();
+
+  std::vector<Image*> hpImg;
+  std::shared_ptr<const Sprite> enableHp, disableHp;
+  Node* deathTips = nullptr;
+  Button* reviveBtn = nullptr;
+  Button* phoneBtn = nullptr;
+  Button* tipsBtn = nullptr;
+  Button* settingBtn = nullptr;
+  Node* settingPanel = nullptr;
+  Button* clickMaskBtn = nullptr;
+  Node* tipsObj = nullptr;
+  Button* hideTipsBtn = nullptr;
+  Node* noTipsObj = nullptr;
+  Button* nextTips = nullptr;
+  Button* preTips = nullptr;
+  Text* tipsPageText = nullptr;
+  Image* tipsImg = nullptr;
+  Image* tipsImgMask = nullptr;
+  Image* femaleGhostImage = nullptr;
+  Text* tipsTitle = nullptr;
+  ScrollList* mLoopListView = nullptr;
+  int tipsIndex = -1;
+  int tipsCurPage = 0;
+  int invalidClickCountMax = 30;
+  int invalidClickCount = 30;
+  bool invalidClickOpen = true;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void OnOpen();
+  void UpdateUI();
+  Node* OnGetItemByIndex(ScrollList& list, int index);
+  void OnSetHp();
+  void InvalidClick();
+  void GetHit();
+  void OnDeath(std::function<void()> callback);
+  void PhoneShake();
+  void PausePhoneShake();
+  void ShowTips();
+  void UpdateTips();
+  void SetTipsData();
+  void OnNextTips();
+  void OnPreTips();
+  void HideTips();
+  void ShowSetting();
+
+  // The hint record the book shows (nullptr: the notice).
+  const std::shared_ptr<const TipsData>& TargetTips() const { return target_; }
+
+ private:
+  int OwnedCount() const;
+  void ShowPage(int page);
+
+  std::shared_ptr<const TipsData> target_;
+  Tween shake_;
+  Vec2 phoneRest_;
+  bool opened_ = false;
+  int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0;
+};
+
+}  // namespace yh

@@ -1,0 +1,58 @@
+#pragma once
+// The in-game settings: a music and a sound-effect slider, each with an on/off
+// check, and the way back to the title. It drives the mixer's "BGMVolume" and
+// "SEVolume" (decibels). Volumes are not stored; they last until the game
+// closes.
+//
+// Volume rule: with the check mark shown, (1 - fill) * -80 dB; with it hidden,
+// -80 dB. A full slider is 0 dB, an empty one silent, linear between.
+//
+// Template nodes: "BGMCheck" / "SECheck" (buttons whose first child is the
+// mark), "BGMFill" / "SEFill" (horizontally filled images whose first child
+// is the knob, anchored and pivoted at its left edge), the touch strips
+// "BGMDrag" / "SEDrag", and optionally "ReturnBtn" and "CloseBtn".
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace yh {
+
+class Button;
+class Image;
+class TemplateRegistry;
+
+class SettingPanel : public Component {
+ public:
+  static constexpr float kSilentDb = -80.f;
+
+  Button* bgmCheck = nullptr;
+  Image* bgmFill = nullptr;
+  Button* seCheck = nullptr;
+  Image* seFill = nullptr;
+  Image* fill = nullptr;  // the slider being dragged
+
+  // The title scene belongs to the start-up layer: it plugs in how to load it
+  // and calls `loaded` once the title scene is up.
+  using ReturnToTitle = std::function<void(std::function<void()> loaded)>;
+  static void SetReturnToTitle(ReturnToTitle hook);
+
+  void Awake() override;
+  void OnEnable() override;
+  bool HandlesClick() const override { return true; }
+  bool WantsDrag() const override { return true; }
+  void OnPointerDown(const PointerEvent& ev) override;
+  void OnDrag(const PointerEvent& ev) override;
+
+  void FillChange(const PointerEvent& ev);
+  void ReturnMainMenu();
+
+  // The rule above, for a fill amount and a mark state.
+  static float VolumeFor(float fillAmount, bool markShown);
+
+ private:
+  void ApplyVolume(Image* slider);
+  void SyncKnob(Image* slider);
+  static bool MarkShown(Button* check);
+};
+
+}  // namespace yh
