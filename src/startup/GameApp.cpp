@@ -1,0 +1,136 @@
+#include "startup/GameApp.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "content/ResManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/bus/Bus.h"
+#include "engine/core/DataDir.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/scene/Template.h"
+#include "platform/StatisticsFile.h"
+#include "stage/StageManager.h"
+#include "startup/RegisterComponents.h"
+#include "startup/SceneLoader.h"
+#include "startup/SplashEvent.h"
+#include "startup/StartEvent.h"
+#include "state/DataLoader.h"
+#include "state/GameManager.h"
+#include "ui/ADManager.h"
+
+namespace yh {
+
+namespace {
+
+// Data files of a content folder by name; the name is checked like every
+// asset name, so it can never leave the folder.
+ContentTextSource FolderTextSource(std::string dir) {
+  return [dir = std::move(dir)](const std::string& name) -> std::optional<std::string> {
+    if (!AssetLoader::IsSafeName(name)) {
+      Log::Error("数据文件名不合法：" + name);
+      return std::nullopt;
+    }
+    std::ifstream in(dir + "/" + name + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+}
+
+}  // namespace
+
+void GameApp::ResetGameStatics() {
+  GameManager::ResetStatics();
+  DataLoader::ResetStatics();
+  StartEvent::ResetStatics();
+  StageManager::autoEventRunning = false;
+  StageManager::searchEvent = false;
+}
+
+GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
+  ResetGameStatics();
+  if (!(options_.fastForward > 0)) options_.fastForward = 1;
+
+  std::optional<DataDir> dataDir;
+  auto openDataDir = [&]() -> const DataDir& {
+    if (!dataDir) dataDir = DataDir::Open(options_.dataDir);
+    return *dataDir;
+  };
+  if (options_.prefs) {
+    prefs_ = options_.prefs;
+  } else {
+    ownedPrefs_ = std::make_unique<SqlitePrefs>(openDataDir().PrefsFile());
+    prefs_ = ownedPrefs_.get();
+  }
+  if (options_.stats) {
+    stats_ = std::make_unique<StatisticsFile>(openDataDir().StatsFile());
+    Statistics::SetInstance(stats_.get());
+  }
+
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options_.assetsDir, ec))
+    Log::Warning("资源目录不存在：" + options_.assetsDir);
+  assets_ = std::make_unique<AssetLoader>(options_.assetsDir);
+
+  registry_ = std::make_unique<ResManager>();
+  registry_->SetAssets(assets_.get());
+  if (!options_.contentDir.empty()) registry_->SetTextSource(FolderTextSource(options_.contentDir));
+  ResManager::SetInstance(registry_.get());
+
+  engine_ = std::make_unique<Engine>();
+  engine_->SetAssets(assets_.get());
+  engine_->SetPrefs(prefs_);
+  GameManager::SetPrefs(prefs_);
+  StartEvent::SetScreenSize(options_.screenWidth, options_.screenHeight);
+  RegisterGameComponents(engine_->Templates());
+
+  if (options_.standInAds) ADManager::Instance().ConfigureStandIns(*engine_, AdSettings::FromEnvironment());
+  else ADManager::Instance().Configure(engine_.get(), nullptr, nullptr, AdSettings{});
+
+  quitListener_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<QuitRequest>([this](const QuitRequest&) {
+    quit_ = true;
+  }));
+}
+
+GameApp::~GameApp() {
+  quitListener_.reset();
+  ADManager::Instance().Shutdown();
+  // Components hear OnDestroy while the services they use still exist.
+  engine_.reset();
+  GameManager::SetPrefs(nullptr);
+  GameManager::SetSceneLoader(nullptr);
+  ResManager::SetInstance(nullptr);
+  if (stats_) Statistics::SetInstance(nullptr);
+  ResetGameStatics();
+}
+
+SceneLoader& GameApp::Scenes() { return SceneLoader::Instance(); }
+
+bool GameApp::Start(int firstScene) {
+  SceneLoader& scenes = Scenes();
+  if (!scenes.OpenScene(firstScene)) return false;
+  // The first frame runs Start of the scene.
+  engine_->Frame(0);
+  return true;
+}
+
+float GameApp::Tick(float realSeconds, float maxFrame) {
+  if (!(realSeconds > 0)) return 0;
+  if (!(maxFrame > 0)) maxFrame = 0.1f;
+  const float gameSeconds = realSeconds * options_.fastForward;
+  // Frames keep their real length: a fast-forward runs more of them, so the
+  // game steps exactly as it would at normal speed.
+  engine_->Advance(gameSeconds, std::min(maxFrame, realSeconds));
+  Audio().Update(gameSeconds);
+  return gameSeconds;
+}
+
+}  // namespace yh

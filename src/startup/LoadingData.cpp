@@ -1,0 +1,178 @@
+#include "startup/LoadingData.h"
+
+#include "engine/bus/Bus.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Widgets.h"
+#include "engine/time/Routine.h"
+#include "platform/Statistics.h"
+#include "startup/SceneLoader.h"
+#include "state/BusMessages.h"
+#include "state/DataLoader.h"
+#include "state/GameManager.h"
+#include "ui/AudioController.h"
+
+namespace yh {
+
+namespace {
+constexpr const char* kAccepted = "ture";
+
+void SetActive(Node* n, bool on) {
+  if (n) n->SetActive(on);
+}
+void SetActive(Component* c, bool on) {
+  if (c && c->GetNode()) c->GetNode()->SetActive(on);
+}
+}  // namespace
+
+void LoadingData::Awake() {
+  Bind(loadingBar, "LoadingBar");
+  Bind(stateText, "StateText");
+  Bind(warningText, "WarningText");
+  Bind(chooseChapterObj, "ChooseChapter");
+  Bind(chapter01, "Chapter01");
+  Bind(chapter02, "Chapter02");
+  Bind(chapter02Lock, "Chapter02Lock");
+  Bind(chapter03, "Chapter03");
+  Bind(chapter03Lock, "Chapter03Lock");
+  Bind(createSaveDataObj, "CreateSaveData");
+  Bind(startButton, "StartButton");
+  Bind(agreement, "Agreement");
+  Bind(agreementToggle, "AgreementToggle");
+  Bind(agreementTips, "AgreementTips");
+  Bind(deleteDataButton, "DeleteDataButton");
+  Bind(deleteDataWarming, "DeleteDataWarming");
+  Bind(deleteDataConfirm, "DeleteDataConfirm");
+  Bind(deleteDataCancel, "DeleteDataCancel");
+  if (loadingBar) {
+    Node* first = loadingBar->ChildAt(0);
+    fill_ = first ? first->Get<Image>() : nullptr;
+    if (!fill_) Log::Error("标题界面的加载条缺少填充图片（第一个子节点的 Image）");
+  }
+
+  // Every listener checks this panel's lifetime: a button may outlive it.
+  LifeRef life = Life();
+  auto guard = [life](auto fn) {
+    return [life, fn] {
+      if (life.Alive()) fn();
+    };
+  };
+  if (startButton) startButton->AddListener(guard([this] { StartGame(); }));
+  if (deleteDataButton) deleteDataButton->AddListener(guard([this] { ShowWarming(); }));
+  if (deleteDataConfirm) deleteDataConfirm->AddListener(guard([this] { DeleteData(); }));
+  if (deleteDataCancel) deleteDataCancel->AddListener(guard([this] { HideWarming(); }));
+  if (chapter01) chapter01->AddListener(guard([this] { ChooseChapter(1); }));
+  if (chapter02) chapter02->AddListener(guard([this] { ChooseChapter(2); }));
+  if (chapter03) chapter03->AddListener(guard([this] { ChooseChapter(3); }));
+
+  if (agreementToggle) {
+    agreementToggle->AddListener([life](bool on) {
+      if (!life.Alive() || !on) return;
+      if (Prefs* prefs = GameManager::GetPrefs()) prefs->SetString(kPrefAgreement, kAccepted);
+    });
+    Prefs* prefs = GameManager::GetPrefs();
+    if (prefs && prefs->GetString(kPrefAgreement) == kAccepted) agreementToggle->SetIsOn(true, false);
+  }
+
+  if (DataLoader* dl = Loader()) dl->SetLoadingPanel(this, Life());
+  else Log::Error("标题界面没有存档加载器");
+}
+
+void LoadingData::OnDestroy() {
+  for (Button* b : {startButton, deleteDataButton, deleteDataConfirm, deleteDataCancel, chapter01, chapter02, chapter03})
+    if (b) b->RemoveAllListeners();
+  if (agreementToggle) agreementToggle->RemoveAllListeners();
+}
+
+DataLoader* LoadingData::Loader() const {
+  Node* n = dataLoader.Get();
+  return n ? n->Get<DataLoader>() : nullptr;
+}
+
+float LoadingData::LoadingFill() const { return fill_ ? fill_->fillAmount : 0.0f; }
+
+void LoadingData::SetLoadingFill(float fill) {
+  if (fill_) fill_->fillAmount = fill;
+}
+
+void LoadingData::SetStateText(const std::string& text) {
+  if (stateText) stateText->text = text;
+}
+
+void LoadingData::ShowWarningText() { SetActive(warningText, true); }
+
+void LoadingData::SetButtonsInteractable(bool interactable) {
+  if (startButton) startButton->interactable = interactable;
+  if (deleteDataButton) deleteDataButton->interactable = interactable;
+}
+
+void LoadingData::LoadEnd() {
+  Statistics::Instance().Event("On_Enter_Game");
+  SetLoadingFill(1.0f);
+  SetActive(stateText, false);
+  SetActive(loadingBar, false);
+  SetActive(startButton, true);
+  SetActive(deleteDataButton, true);
+}
+
+void LoadingData::StartGame() {
+  if (entering_) return;
+  if (DataLoader::hasData) {
+    EnterGame();
+    return;
+  }
+  SetActive(chapter02, DataLoader::unlockChapter02);
+  SetActive(chapter02Lock, !DataLoader::unlockChapter02);
+  SetActive(chapter03, DataLoader::unlockChapter03);
+  SetActive(chapter03Lock, !DataLoader::unlockChapter03);
+  SetActive(chooseChapterObj, true);
+}
+
+void LoadingData::OnFinishLoad() { EnterGame(); }
+
+void LoadingData::EnterGame() {
+  if (entering_) return;
+  entering_ = true;
+  SetActive(GetNode(), false);
+  Statistics::Instance().Event("Start_Game");
+  Bus::Instance().Send(LoadDataFinish{});
+  // The callback outlives this panel (the scene it belongs to is what it
+  // replaces), so it reaches only the kept services.
+  auto enter = [] {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySceneBGM();
+    SceneLoader::Instance().LoadSceneOver();
+  };
+  if (Bus::Instance().HandlerCount<ShowMask>() == 0) {
+    // Nobody can cover the screen: go on uncovered rather than wait forever.
+    Log::Warning("没有遮罩，直接进入游戏场景");
+    enter();
+    return;
+  }
+  Bus::Instance().Send(ShowMask{enter, false});
+}
+
+void LoadingData::ShowWarming() { SetActive(deleteDataWarming, true); }
+
+void LoadingData::HideWarming() { SetActive(deleteDataWarming, false); }
+
+void LoadingData::DeleteData() {
+  if (DataLoader* dl = Loader()) dl->StartRoutine(dl->DeleteData());
+  else Log::Error("标题界面没有存档加载器，无法清除存档");
+  HideWarming();
+}
+
+void LoadingData::ChooseChapter(int chapter) {
+  if (creating_ || entering_) return;
+  DataLoader* dl = Loader();
+  if (!dl) {
+    Log::Error("标题界面没有存档加载器，无法创建存档");
+    return;
+  }
+  creating_ = true;
+  SetActive(createSaveDataObj, true);
+  dl->StartRoutine(dl->CreateSaveData(chapter));
+}
+
+void Agreement::Awake() { Bind(toggle, "AgreementToggle"); }
+
+}  // namespace yh

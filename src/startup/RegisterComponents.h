@@ -1,0 +1,6 @@
+#pragma once
+// The one table of the game's component types that templates may name.
+namespace yh {
+class TemplateRegistry;
+void RegisterGameComponents(TemplateRegistry& registry);
+}  // namespace yh

@@ -1,0 +1,251 @@
+// From launch to the game and back: the agreement, the loading bar, Start
+// with and without a save, the chapter choice, Delete, a corrupt save and the
+// return after an ending.
+#include <algorithm>
+#include <vector>
+
+#include "StartupFixture.h"
+#include "engine/scene/Widgets.h"
+#include "state/ChapterStarts.h"
+#include "state/DataLoader.h"
+#include "state/GameManager.h"
+#include "state/SaveString.h"
+#include "ui/AudioController.h"
+
+namespace yh::test {
+namespace {
+
+constexpr const char* kPanel = "Splash/AgreementPanel";
+constexpr const char* kYes = "Splash/AgreementPanel/Panel/YBtn";
+constexpr const char* kNo = "Splash/AgreementPanel/Panel/NBtn";
+constexpr const char* kStart = "Title/LoadingData/StartButton";
+constexpr const char* kDelete = "Title/LoadingData/DeleteDataButton";
+constexpr const char* kChoice = "Title/LoadingData/ChooseChapter";
+
+TEST_F(StartupTest, FirstLaunchWaitsForTheAgreementAndLaterLaunchesSkipIt) {
+  Launch();
+  EXPECT_EQ(SceneIndex(), kSplashSceneIndex);
+  EXPECT_TRUE(Active(kPanel));
+  Advance(5.0f);  // nothing goes on by itself
+  EXPECT_EQ(SceneIndex(), kSplashSceneIndex);
+  EXPECT_FALSE(prefs.HasKey("Agreement"));
+
+  ASSERT_TRUE(Tap(kYes));
+  EXPECT_EQ(prefs.GetString("Agreement"), "ture");
+  EXPECT_FALSE(Active(kPanel));
+  Advance(1.9f);
+  EXPECT_EQ(SceneIndex(), kSplashSceneIndex) << "the title comes 2 s after accepting";
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.3f));
+  EXPECT_TRUE(Active("Title/LoadingData/Agreement/AgreementToggle/Mark")) << "the toggle shows the acceptance";
+
+  Launch();
+  EXPECT_FALSE(Active(kPanel));
+  EXPECT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.2f));
+}
+
+TEST_F(StartupTest, DecliningTheAgreementQuitsAndStoresNothing) {
+  Launch();
+  ASSERT_TRUE(Tap(kNo));
+  EXPECT_TRUE(app->QuitRequested());
+  EXPECT_FALSE(prefs.HasKey("Agreement"));
+  Advance(3.0f);
+  EXPECT_EQ(SceneIndex(), kSplashSceneIndex);
+}
+
+TEST_F(StartupTest, TheLoadingBarRunsItsValuesInOrderThenOffersStartAndDelete) {
+  prefs.SetString("Agreement", "ture");
+  Launch();
+  std::vector<std::string> shown;
+  auto* text = static_cast<Text*>(nullptr);
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (!text)
+          if (Node* n = Find("Title/LoadingData/StateText")) text = n->Get<Text>();
+        if (text && (shown.empty() || shown.back() != text->text)) shown.push_back(text->text);
+        return Active(kStart);
+      },
+      6.0f));
+  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "20%", "30%", "45%", "65%", "70%", "72%", "76%", "82%", "87%", "89%",
+                                             "90%", "92%"}));
+  EXPECT_TRUE(Active(kDelete));
+  EXPECT_FALSE(Active("Title/LoadingData/LoadingBar"));
+  EXPECT_FALSE(Active("Title/LoadingData/StateText"));
+  EXPECT_FLOAT_EQ(Find("Title/LoadingData/LoadingBar/Fill")->Get<Image>()->fillAmount, 1.0f);
+  EXPECT_NE(std::find(stats->Events().begin(), stats->Events().end(), CaptureStatistics::Record{"On_Enter_Game", ""}),
+            stats->Events().end());
+  EXPECT_FALSE(Active(kChoice));
+}
+
+TEST_F(StartupTest, StartWithASaveEntersTheGameWithThatState) {
+  prefs.SetString("TempData", kChapter2Start);
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_FALSE(Active("Title/LoadingData")) << "the title panel hides at once";
+  EXPECT_EQ(SceneIndex(), kTitleSceneIndex) << "the game scene waits for the mask";
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  EXPECT_EQ(Find("Title"), nullptr);
+  EXPECT_NE(Find("Game/Stage"), nullptr);
+  EXPECT_EQ(GameManager::playerInfo.mapIndex, 2020);
+  EXPECT_NE(std::find(stats->Events().begin(), stats->Events().end(), CaptureStatistics::Record{"Start_Game", ""}),
+            stats->Events().end());
+}
+
+// Chapter 1 is always offered; 2 and 3 by their unlock keys, and a locked
+// card takes no tap.
+TEST_F(StartupTest, StartWithoutASaveOffersTheUnlockedChapters) {
+  struct Case {
+    int unlock2, unlock3;
+  };
+  for (Case c : {Case{0, 0}, Case{1, 0}, Case{1, 1}, Case{0, 1}}) {
+    SCOPED_TRACE(testing::Message() << "unlockChapter02=" << c.unlock2 << " unlockChapter03=" << c.unlock3);
+    prefs.DeleteAll();
+    prefs.SetInt("unlockChapter02", c.unlock2);
+    prefs.SetInt("unlockChapter03", c.unlock3);
+    LaunchToTitleReady();
+    ASSERT_TRUE(Tap(kStart));
+    EXPECT_TRUE(Active(kChoice));
+    EXPECT_EQ(SceneIndex(), kTitleSceneIndex);
+    EXPECT_TRUE(Active("Title/LoadingData/ChooseChapter/Chapter01"));
+    EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter02"), c.unlock2 == 1);
+    EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter02Lock"), c.unlock2 != 1);
+    EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter03"), c.unlock3 == 1);
+    EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter03Lock"), c.unlock3 != 1);
+    if (c.unlock2 != 1) {
+      ASSERT_TRUE(Tap("Title/LoadingData/ChooseChapter/Chapter02Lock"));
+      Advance(1.0f);
+      EXPECT_EQ(prefs.GetString("TempData"), "") << "a locked card starts nothing";
+      EXPECT_EQ(SceneIndex(), kTitleSceneIndex);
+    }
+  }
+}
+
+TEST_F(StartupTest, ChoosingAChapterStoresItsStartAndEntersTheGame) {
+  struct Case {
+    const char* button;
+    int map, hp;
+  };
+  for (Case c : {Case{"Chapter01", 1000, 5}, Case{"Chapter02", 2020, 5}, Case{"Chapter03", 3000, 3}}) {
+    SCOPED_TRACE(c.button);
+    prefs.DeleteAll();
+    prefs.SetInt("unlockChapter02", 1);
+    prefs.SetInt("unlockChapter03", 1);
+    LaunchToTitleReady();
+    ASSERT_TRUE(Tap(kStart));
+    ASSERT_TRUE(Tap(std::string(kChoice) + "/" + c.button));
+    EXPECT_TRUE(Active("Title/LoadingData/CreateSaveData"));
+    ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+    EXPECT_EQ(GameManager::playerInfo.mapIndex, c.map);
+    EXPECT_EQ(GameManager::playerInfo.selfHp, c.hp);
+    EXPECT_EQ(prefs.GetString("TempData"), DataLoader::DataStr);
+    EXPECT_FALSE(DataLoader::DataStr.empty());
+  }
+}
+
+TEST_F(StartupTest, DeleteAsksFirstThenClearsEverythingAndStartOffersTheChapters) {
+  prefs.SetString("TempData", kChapter2Start);
+  prefs.SetInt("unlockChapter02", 1);
+  LaunchToTitleReady();
+
+  ASSERT_TRUE(Tap(kDelete));
+  EXPECT_TRUE(Active("Title/LoadingData/DeleteDataWarming"));
+  ASSERT_TRUE(Tap("Title/LoadingData/DeleteDataWarming/Panel/DeleteDataCancel"));
+  EXPECT_FALSE(Active("Title/LoadingData/DeleteDataWarming"));
+  EXPECT_EQ(prefs.GetString("TempData"), kChapter2Start);
+
+  ASSERT_TRUE(Tap(kDelete));
+  ASSERT_TRUE(Tap("Title/LoadingData/DeleteDataWarming/Panel/DeleteDataConfirm"));
+  EXPECT_FALSE(Active("Title/LoadingData/DeleteDataWarming"));
+  EXPECT_EQ(prefs.GetString("TempData"), "");
+  EXPECT_FALSE(prefs.HasKey("Agreement"));
+  EXPECT_FALSE(prefs.HasKey("unlockChapter02"));
+  EXPECT_FALSE(Find(kStart)->Get<Button>()->interactable) << "Start waits until the store is cleared";
+  Advance(0.25f);
+  EXPECT_TRUE(Find(kStart)->Get<Button>()->interactable);
+
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_TRUE(Active(kChoice));
+  EXPECT_EQ(SceneIndex(), kTitleSceneIndex);
+  EXPECT_TRUE(Active("Title/LoadingData/ChooseChapter/Chapter02")) << "the unlock read at launch holds until a restart";
+
+  // The next launch asks for the agreement again and has nothing unlocked.
+  Launch();
+  EXPECT_TRUE(Active(kPanel));
+}
+
+TEST_F(StartupTest, AnUnreadableSaveShowsTheWarningAndStartsOver) {
+  prefs.SetString("TempData", "0000100012");  // cut short
+  prefs.SetInt("unlockChapter03", 1);
+  LaunchToTitleReady();
+  EXPECT_TRUE(Active("Title/LoadingData/WarningText"));
+  EXPECT_EQ(prefs.GetString("TempData"), kNewGameSave);
+  EXPECT_EQ(prefs.GetInt("unlockChapter03"), 1);
+  EXPECT_EQ(GameManager::playerInfo.mapIndex, 1000);
+}
+
+// Everything of the title scene that must exist once: the game manager and
+// the music player (with its audio controller).
+struct KeptCounts {
+  int gameManagers = 0, musicPlayers = 0, audioControllers = 0;
+};
+void Count(const Node& n, KeptCounts& c) {
+  if (n.IsDestroyed()) return;
+  if (n.Get<GameManager>()) ++c.gameManagers;
+  if (n.Name() == "BGMPlayer") ++c.musicPlayers;
+  if (n.Get<AudioController>()) ++c.audioControllers;
+  for (auto& ch : n.Children()) Count(*ch, c);
+}
+
+TEST_F(StartupTest, ReturningAfterAnEndingKeepsOneGameManagerAndOneMusicPlayer) {
+  prefs.SetString("TempData", kChapter2Start);
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(testing::Message() << "return " << round);
+    // Play on a little and save, as the stage does, then the ending's button.
+    GameManager* gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    GameManager::playerInfo.selfHp = round;
+    gm->SaveData();
+    const std::string saved = DataLoader::DataStr;
+    GameManager::playerInfo.selfHp = 99;  // not saved: must not survive the return
+    log->Clear();
+    gm->OnBackToTitle();
+    ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.2f));
+    ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 0.7f)) << "Start is offered at once";
+    EXPECT_TRUE(Active(kDelete));
+    EXPECT_FALSE(log->Contains("解密完成")) << "no loading steps on a return";
+    EXPECT_EQ(WriteSaveString(GameManager::playerInfo), saved);
+    EXPECT_EQ(GameManager::Instance, gm) << "the kept game manager goes on";
+
+    E().Frame(kFrame);  // the removed copies are freed
+    KeptCounts c;
+    Count(E().Root(), c);
+    EXPECT_EQ(c.gameManagers, 1);
+    EXPECT_EQ(c.musicPlayers, 1);
+    EXPECT_EQ(c.audioControllers, 1);
+
+    // A save that existed at launch is continued.
+    ASSERT_TRUE(Tap(kStart));
+    ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+    EXPECT_EQ(GameManager::playerInfo.selfHp, round);
+  }
+}
+
+// Whether there was a save is decided at launch: a chapter started from the
+// choice and finished still leads to the choice after the return.
+TEST_F(StartupTest, AfterAChapterFromTheChoiceTheReturnOffersTheChoiceAgain) {
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(Tap(std::string(kChoice) + "/Chapter01"));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  GameManager::Instance->OnBackToTitle();
+  ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 1.0f));
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_TRUE(Active(kChoice));
+  EXPECT_TRUE(Active(std::string(kChoice) + "/Chapter01"));
+}
+
+}  // namespace
+}  // namespace yh::test
