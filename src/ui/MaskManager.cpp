@@ -116,7 +116,7 @@ void MaskManager::ShowMask(const yh::ShowMask& value) {
   Tw::Fade(maskImg, 1.f, kFadeSeconds)
       .SetEase(Ease::Linear)
       .OnComplete(
-          [this, done] {
+          [done] {
             if (done) done();
           },
           Life());
