@@ -70,8 +70,16 @@ void StageManager::OpenGamePanel(int value) {
   if (!panel) {
     // Without its panel the event cannot go on; hand the map back to the
     // player rather than leave the screen covered and the game busy.
+    // No new search here: the prologue is opened by the search itself and
+    // would be asked for again at once.
     Log::Error(std::string("小游戏界面无法创建: ") + row->name + " (" + row->templateName + ")");
-    HideGamePanel();
+    searchEvent = false;
+    HideMask uncover;
+    uncover.callBack = runner::WhileAlive(Life(), [this] {
+      autoEventRunning = false;
+      if (!isShowSmallMapPanel && !runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
+    });
+    Bus::Instance().Send(uncover);
     return;
   }
   gamePanel = panel;

@@ -10,12 +10,14 @@
 #include "minigames/Temple.h"
 #include "minigames/TowerOfHanoi.h"
 #include "startup/LoadingData.h"
+#include "story/PrologueStandIn.h"
 #include "startup/SplashEvent.h"
 #include "startup/StartEvent.h"
 #include "startup/TemplateSlot.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
+#include "ui/MainPanel.h"
 #include "ui/MaskManager.h"
 
 namespace yh {
@@ -56,6 +58,7 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   // --- player interface
   AudioController::Register(reg);
   MaskManager::Register(reg);
+  RegisterPanelComponents(reg);
 
   // --- stage
 
@@ -64,6 +67,7 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   Temple::Register(reg);
 
   // --- story
+  PrologueStandIn::Register(reg);
 }
 
 }  // namespace yh
