@@ -1,6 +1,7 @@
 #include "ui/ItemInfoPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Records.h"
 #include "engine/Engine.h"
@@ -54,8 +55,28 @@ void ItemInfoPanel::Awake() {
   Bind(tipsLabel, "TipsLabel");
   Bind(closeBtn, "CloseBtn");
   Bind(guidePanel, "GuidePanel");
+  AdoptSceneGuide();
   gInstance = this;
   gInstanceLife = Life();
+}
+
+void ItemInfoPanel::AdoptSceneGuide() {
+  // One guide overlay per scene, shared with the prologue: when the UI root
+  // already has one, it is used, given this template's pointer and text box
+  // if it has none of its own.
+  Node* parent = GetNode()->Parent();
+  if (!parent || !guidePanel) return;
+  Node* scene = nullptr;
+  for (auto& ch : parent->Children())
+    if (ch->Name() == "GuidePanel" && ch.get() != guidePanel) scene = ch.get();
+  if (!scene) return;
+  if (scene->ChildCount() < 3) {
+    std::vector<Node*> parts;
+    for (auto& ch : guidePanel->Children()) parts.push_back(ch.get());
+    for (Node* part : parts) part->SetParent(scene, false);
+  }
+  if (Engine* e = GetEngine()) e->Destroy(guidePanel);
+  guidePanel = scene;
 }
 
 void ItemInfoPanel::OnDestroy() {

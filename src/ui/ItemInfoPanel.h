@@ -54,6 +54,7 @@ class ItemInfoPanel : public Component {
   static void AdvanceGuide();
 
  private:
+  void AdoptSceneGuide();
   void ShowHint(const ItemData& item);
   void UnlockFree(const ItemData& item);
   void Close();

@@ -123,9 +123,8 @@ void MainPanel::OnDestroy() {
   if (clickMaskBtn) clickMaskBtn->RemoveListener(clickMaskListener_);
   if (tipsBtn) tipsBtn->RemoveListener(tipsListener_);
   if (hideTipsBtn) hideTipsBtn->RemoveListener(hideTipsListener_);
-  // The catcher may have been moved out of this subtree (OnOpen).
-  if (clickMaskBtn && !clickMaskBtn->GetNode()->IsDescendantOf(GetNode()))
-    if (Engine* e = GetEngine()) e->Destroy(clickMaskBtn->GetNode());
+  if (Node* bg = background_.Get())
+    if (auto* b = bg->Get<Button>()) b->RemoveListener(backgroundListener_);
   shake_.Kill();
   if (gInstance == this) gInstance = nullptr;
 }
@@ -142,16 +141,16 @@ void MainPanel::OnOpen() {
                                 [this](ScrollList& list, int index) { return OnGetItemByIndex(list, index); });
   Listen<UpdateItemUI>([this](const UpdateItemUI&) { UpdateUI(); });
 
-  if (clickMaskBtn) {
-    clickMaskListener_ = clickMaskBtn->AddListener([this] { InvalidClick(); });
-    // Taps that hit nothing else: the catcher goes under everything of the
-    // scene this panel is part of, not just under the panel.
-    Node* scene = GetNode();
-    while (engine && scene->Parent() && scene->Parent() != &engine->Root()) scene = scene->Parent();
-    if (scene != GetNode()) {
-      clickMaskBtn->GetNode()->SetParent(scene, true);
-      clickMaskBtn->GetNode()->SetSiblingIndex(0);
-    }
+  if (clickMaskBtn) clickMaskListener_ = clickMaskBtn->AddListener([this] { InvalidClick(); });
+  // In the game scene the map's own background button lies under every event
+  // object: a tap there is the tap that hit nothing. A full-screen catcher
+  // above the map would swallow the event objects' taps, so it goes away.
+  if (Button* background = stage_access::BackgroundButton()) {
+    if (clickMaskBtn) clickMaskBtn->GetNode()->SetActive(false);
+    backgroundListener_ = background->AddListener([this, life = Life()] {
+      if (life.Alive()) InvalidClick();
+    });
+    background_ = background->GetNode();
   }
   if (tipsBtn) tipsListener_ = tipsBtn->AddListener([this] { ShowTips(); });
   if (hideTipsBtn) hideTipsListener_ = hideTipsBtn->AddListener([this] { HideTips(); });
@@ -159,6 +158,12 @@ void MainPanel::OnOpen() {
   if (nextTips) nextTips->AddListener([this] { OnNextTips(); });
   if (preTips) preTips->AddListener([this] { OnPreTips(); });
 
+  // The item popup and the guide overlay are shared widgets of the UI root,
+  // just above this panel.
+  if (!ItemInfoPanel::Instance() && engine && GetNode()->Parent()) {
+    if (Node* info = engine->Templates().Instantiate("ItemInfo", GetNode()->Parent()))
+      info->SetSiblingIndex(GetNode()->SiblingIndex() + 1);
+  }
   if (!settingPanel && engine) {
     settingPanel = engine->Templates().Instantiate("SettingPanel", GetNode());
     if (settingPanel) settingPanel->SetActive(false);

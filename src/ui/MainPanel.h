@@ -18,6 +18,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace yh {
 
@@ -107,7 +108,8 @@ class MainPanel : public Component {
   Tween shake_;
   Vec2 phoneRest_;
   bool opened_ = false;
-  int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0;
+  int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0, backgroundListener_ = 0;
+  NodeRef background_;
 };
 
 }  // namespace yh

@@ -8,6 +8,7 @@
 
 namespace yh {
 
+class Button;
 struct TipsData;
 
 namespace stage_access {
@@ -17,6 +18,7 @@ int SelectItemIndex();  // -1: nothing in hand
 void UnSelectItem();  // drops the item in hand; every slot hears UnSelectItem
 void ShowText(int dialogGroup);
 void SetTargetTips(std::shared_ptr<const TipsData> tips);
+Button* BackgroundButton();  // the map's background button, or nullptr
 }  // namespace stage_access
 
 }  // namespace yh

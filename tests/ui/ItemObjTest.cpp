@@ -14,7 +14,8 @@ class ItemObjTest : public PanelFixture {
   void SetUp() override {
     Own(3);
     panel = OpenPanel();
-    info = h.Instantiate("ItemInfo")->Get<ItemInfoPanel>();  // the popup layer is above the panel
+    info = ItemInfoPanel::Instance();  // the panel puts the shared popup just above itself
+    ASSERT_NE(info, nullptr);
     // What the stage does with the slots' messages.
     subs.push_back(Bus::Instance().Subscribe<SelectItem>([this](const SelectItem& m) { inHand = m.itemIndex; }));
     subs.push_back(Bus::Instance().Subscribe<UnSelectItem>([this](const UnSelectItem&) { inHand = -1; }));
@@ -162,6 +163,32 @@ TEST_F(ItemObjTest, GuideFourAdvancesWhenAnItemIsTakenWithOrWithoutTheStick) {
     TapSlot(0);
     EXPECT_EQ(h.Prefs().GetInt("Guide"), 5) << "only step 4 advances here";
   }
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+class ItemInfoSceneTest : public PanelFixture {};
+
+TEST_F(ItemInfoSceneTest, UsesTheUiRootsGuideOverlayInsteadOfASecondOne) {
+  Node* uiRoot = h.Root().CreateChild("UIRoot");
+  uiRoot->size = {720, 1600};
+  Node* sceneGuide = uiRoot->CreateChild("GuidePanel");
+  sceneGuide->SetActive(false);
+  Node* n = h.Instantiate("MainPanel", uiRoot);
+  n->Get<MainPanel>()->OnOpen();
+  h.Frame();
+  ItemInfoPanel* info = ItemInfoPanel::Instance();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->guidePanel, sceneGuide);
+  EXPECT_EQ(sceneGuide->ChildCount(), 3) << "the pointer and the text box moved over";
+  int guides = 0;
+  for (auto& ch : uiRoot->Children()) guides += ch->Name() == "GuidePanel" ? 1 : 0;
+  EXPECT_EQ(guides, 1);
+  EXPECT_EQ(info->GetNode()->SiblingIndex(), n->SiblingIndex() + 1) << "the popup lies just above the panel";
 }
 
 }  // namespace
