@@ -8,8 +8,9 @@
 // in hand.
 //
 // Template nodes (both "MapEventObj" and "SmallMapEventObj"): the object's
-// own node carries this component; a child "EventButton" carries the Button
-// and the Image that fades; "EventButton/Icon" carries the picture.
+// own node carries this component; a child "EventButton" carries the Button,
+// a clear Image as its tap area and the CanvasGroup whose alpha fades;
+// "EventButton/Icon" carries the picture.
 #include <memory>
 
 #include "content/Records.h"
@@ -18,6 +19,7 @@
 namespace yh {
 
 class Button;
+class CanvasGroup;
 class FieldReader;
 class Image;
 struct SetSwitchEvent;
@@ -58,8 +60,9 @@ class EventObj : public Component {
   void OnDestroy() override;
 
  private:
-  Image* ButtonImage() const;
+  CanvasGroup* ButtonGroup() const;
   int listener_ = 0;
+  bool fading_ = false;  // a fade of ours runs and will clear the busy flag
 };
 
 }  // namespace yh

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "minigames/Temple.h"
 #include "minigames/TowerOfHanoi.h"
+#include "stage/StageManager.h"
 #include "startup/LoadingData.h"
 #include "story/PrologueStandIn.h"
 #include "startup/SplashEvent.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   RegisterPanelComponents(reg);
 
   // --- stage
+  StageManager::Register(reg);
 
   // --- mini-games
   TowerOfHanoiGame::Register(reg);
