@@ -129,6 +129,8 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
                           : GetEngine()                                          ? GetEngine()->Assets()
                                                                                  : nullptr;
     itemIconImage->sprite = assets ? assets->LoadSprite("ItemIcon", std::to_string(item->index)) : nullptr;
+    // No picture: no white box where the icon would be.
+    itemIconImage->GetNode()->SetActive(itemIconImage->sprite != nullptr);
   }
   if (itemName) itemName->text = item->itemName;
   if (itemDesc) itemDesc->text = item->itemDesc;

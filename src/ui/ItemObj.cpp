@@ -48,7 +48,7 @@ void ItemObj::SetItemData(std::shared_ptr<const ItemData> itemData, int itemInde
   mItemDataIndex = itemIndex;
   if (selfIcon) {
     selfIcon->sprite = selfData ? ItemIcon(GetEngine(), selfData->index) : nullptr;
-    selfIcon->GetNode()->SetActive(selfData != nullptr);
+    selfIcon->GetNode()->SetActive(selfIcon->sprite != nullptr);  // a missing picture is no white box
   }
   // A recycled slot object may have been highlighted for another item.
   if (selectImage) selectImage->SetActive(selfData && stage_access::SelectItemIndex() == selfData->index);

@@ -331,6 +331,7 @@ void MainPanel::ShowPage(int page) {
   SetActive(tipsImg, true);
   AssetLoader* assets = Loader(GetEngine());
   tipsImg->sprite = assets ? assets->LoadSprite("TipsImage", std::to_string(page)) : nullptr;
+  if (!tipsImg->sprite) SetActive(tipsImg, false);
 }
 
 void MainPanel::SetTipsData() {

@@ -60,7 +60,7 @@ TEST_F(MainPanelTest, ItemBarShowsAtLeastFiveSlotsAndOneRowPerOwnedItem) {
       EXPECT_EQ(slot->mItemDataIndex, i);
       if (slot->selfData) {
         EXPECT_EQ(slot->selfData->index, i + 1);
-        EXPECT_TRUE(slot->selfIcon->GetNode()->ActiveSelf());
+        EXPECT_EQ(slot->selfIcon->GetNode()->ActiveSelf(), slot->selfIcon->sprite != nullptr);
         ++filled;
       } else {
         EXPECT_FALSE(slot->selfIcon->GetNode()->ActiveSelf());
@@ -287,7 +287,7 @@ TEST_F(MainPanelTest, FindTipsPrefersTheOpenPanelsHintAndSearchesBackwards) {
 }
 
 TEST_F(MainPanelTest, LockedPageOpensAfterAVideoAndUnlockedPagesAreFree) {
-  AddTips(1, {11, 12});
+  AddTips(1, {1, 12});  // page 1 has a picture in assets/, page 12 none
   h.Prefs().SetInt("TipsIndex12", 1);  // completed by an event
   MainPanel* p = OpenPanel();
   h.Tap("MainPanel/TipsBtn");
@@ -300,14 +300,16 @@ TEST_F(MainPanelTest, LockedPageOpensAfterAVideoAndUnlockedPagesAreFree) {
   video.ReportReward(true);
   h.Frame();
   h.Frame();
-  EXPECT_EQ(h.Prefs().GetInt("TipsIndex11"), 1);
+  EXPECT_EQ(h.Prefs().GetInt("TipsIndex1"), 1);
   EXPECT_FALSE(Shown("MainPanel/TipsObj/TipsImgMask"));
   EXPECT_TRUE(Shown("MainPanel/TipsObj/TipsImg"));
-  EXPECT_EQ(p->tipsImg->sprite, h.Assets()->LoadSprite("TipsImage", "11"));
+  ASSERT_NE(p->tipsImg->sprite, nullptr);
+  EXPECT_EQ(p->tipsImg->sprite, h.Assets()->LoadSprite("TipsImage", "1"));
 
   int shows = static_cast<int>(video.shows.size());
   h.Tap("MainPanel/TipsObj/NextTips");
-  EXPECT_TRUE(Shown("MainPanel/TipsObj/TipsImg")) << "an event already unlocked page 12";
+  EXPECT_FALSE(Shown("MainPanel/TipsObj/TipsImgMask")) << "an event already unlocked page 12";
+  EXPECT_FALSE(Shown("MainPanel/TipsObj/TipsImg")) << "a page without a picture shows no white box";
   EXPECT_EQ(static_cast<int>(video.shows.size()), shows);
 }
 
