@@ -24,6 +24,7 @@
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
 #include "ui/ADManager.h"
+#include "ui/PanelUiLink.h"
 
 namespace yh {
 
@@ -90,6 +91,8 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   engine_->SetPrefs(prefs_);
   GameManager::SetPrefs(prefs_);
   StartEvent::SetScreenSize(options_.screenWidth, options_.screenHeight);
+  ui_ = std::make_unique<PanelUiLink>();
+  StartEvent::SetUiLink(ui_.get(), ui_->Life());
   RegisterGameComponents(engine_->Templates());
 
   if (options_.standInAds) ADManager::Instance().ConfigureStandIns(*engine_, AdSettings::FromEnvironment());
@@ -105,6 +108,7 @@ GameApp::~GameApp() {
   ADManager::Instance().Shutdown();
   // Components hear OnDestroy while the services they use still exist.
   engine_.reset();
+  StartEvent::SetUiLink(nullptr, {});
   GameManager::SetPrefs(nullptr);
   GameManager::SetSceneLoader(nullptr);
   ResManager::SetInstance(nullptr);

@@ -27,6 +27,7 @@ class ResManager;
 class SceneLoader;
 class Statistics;
 class Subscription;
+class PanelUiLink;
 
 struct GameOptions {
   std::string assetsDir = "assets";
@@ -84,6 +85,7 @@ class GameApp {
   std::unique_ptr<AssetLoader> assets_;
   std::unique_ptr<ResManager> registry_;
   std::unique_ptr<Statistics> stats_;
+  std::unique_ptr<PanelUiLink> ui_;
   std::unique_ptr<Engine> engine_;  // after what its components use: goes first
   std::unique_ptr<Subscription> quitListener_;
   bool quit_ = false;

@@ -14,6 +14,7 @@ bool StartEvent::IsHaveUsed = false;
 
 namespace {
 float gScreenWidth = 720, gScreenHeight = 1600;
+Link<UiLink> gUi;
 }
 
 void StartEvent::ResetStatics() { IsHaveUsed = false; }
@@ -22,6 +23,8 @@ void StartEvent::SetScreenSize(float width, float height) {
   gScreenWidth = width;
   gScreenHeight = height;
 }
+
+void StartEvent::SetUiLink(UiLink* ui, LifeRef life) { gUi = {ui, life}; }
 
 void StartEvent::Awake() {
   Engine* engine = GetEngine();
@@ -51,6 +54,8 @@ void StartEvent::Awake() {
         gm->loader = engine->Assets();
         gm->SetScheduler(&engine->Timers());
       }
+      if (UiLink* ui = gUi.Get()) gm->SetUi(ui, gUi.life);
+      else Log::Warning("没有界面连接：音效、物品弹窗和广告不可用");
       ADManager::Instance().Init();
     } else if (engine) {
       engine->Destroy(gmNode);

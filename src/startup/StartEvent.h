@@ -9,6 +9,7 @@
 // re-reads the save and offers the title's buttons at once.
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "state/Links.h"
 
 namespace yh {
 
@@ -22,6 +23,9 @@ class StartEvent : public Component {
   static void ResetStatics();
   // The screen in pixels, for the game manager's layout factors.
   static void SetScreenSize(float width, float height);
+  // The player interface the game manager reaches up to (sounds, the item
+  // popup, the ad gate); owned by the application.
+  static void SetUiLink(UiLink* ui, LifeRef life);
 
   NodeRef BGMPlayer;
   NodeRef gameManager;  // the node holding the scene's GameManager

@@ -29,7 +29,7 @@ class StartupTest : public ::testing::Test {
   // A new launch of the game over the same store.
   void Launch(int firstScene = kSplashSceneIndex) {
     app.reset();
-    GameOptions o;
+    GameOptions o = options;
     o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
     o.contentDir = std::string(YOUHE_SOURCE_DIR) + "/tests/fixtures/content/small";
     o.prefs = &prefs;
@@ -92,6 +92,7 @@ class StartupTest : public ::testing::Test {
         << "the title never offered Start";
   }
 
+  GameOptions options;  // what a launch starts from (paths and store are filled in)
   ScopedLogCapture log;
   ScopedStatisticsCapture stats;
   MemoryPrefs prefs;

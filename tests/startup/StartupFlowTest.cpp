@@ -6,6 +6,7 @@
 
 #include "StartupFixture.h"
 #include "engine/scene/Widgets.h"
+#include "engine/time/Clock.h"
 #include "state/ChapterStarts.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
@@ -200,6 +201,8 @@ TEST_F(StartupTest, ReturningAfterAnEndingKeepsOneGameManagerAndOneMusicPlayer) 
   LaunchToTitleReady();
   ASSERT_TRUE(Tap(kStart));
   ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  AudioController* music = AudioController::Instance();
+  ASSERT_NE(music, nullptr);
 
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(testing::Message() << "return " << round);
@@ -218,6 +221,7 @@ TEST_F(StartupTest, ReturningAfterAnEndingKeepsOneGameManagerAndOneMusicPlayer) 
     EXPECT_FALSE(log->Contains("解密完成")) << "no loading steps on a return";
     EXPECT_EQ(WriteSaveString(GameManager::playerInfo), saved);
     EXPECT_EQ(GameManager::Instance, gm) << "the kept game manager goes on";
+    EXPECT_EQ(AudioController::Instance(), music) << "the kept music player goes on";
 
     E().Frame(kFrame);  // the removed copies are freed
     KeptCounts c;
@@ -245,6 +249,27 @@ TEST_F(StartupTest, AfterAChapterFromTheChoiceTheReturnOffersTheChoiceAgain) {
   ASSERT_TRUE(Tap(kStart));
   EXPECT_TRUE(Active(kChoice));
   EXPECT_TRUE(Active(std::string(kChoice) + "/Chapter01"));
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+// What the executable relies on: Tick runs the game faster by the factor in
+// frames of normal length, and the game manager reaches the interface.
+TEST_F(StartupTest, TickFastForwardsAndTheGameManagerIsWiredUp) {
+  options.fastForward = 4;
+  prefs.SetString("Agreement", "ture");
+  Launch();
+  const double before = E().GetClock().Time();
+  EXPECT_FLOAT_EQ(app->Tick(0.5f), 2.0f);
+  EXPECT_NEAR(E().GetClock().Time() - before, 2.0, 1e-3);
+  ASSERT_EQ(SceneIndex(), kTitleSceneIndex);
+  ASSERT_NE(GameManager::Instance, nullptr);
+  EXPECT_EQ(GameManager::Instance->loader, &app->Assets());
+  EXPECT_FALSE(log->Contains(LogLevel::Warning, "没有界面连接"));
 }
 
 }  // namespace
