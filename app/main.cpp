@@ -1,6 +1,6 @@
 // The game's executable: a window (or a headless software screen), the audio
-// device, the engine's frame loop, screenshots. Until the game scenes exist it
-// shows the engine demo.
+// device, the frame loop and screenshots around the game (or, with --demo, the
+// engine demo scene).
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "Demo.h"
+#include "startup/GameApp.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataDir.h"
 #include "engine/log/Log.h"
 #include "engine/null/NullAudio.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlVideo.h"
 
@@ -36,6 +36,7 @@ struct Options {
   bool fullscreen = false;
   float fastForward = 1;
   bool stats = true;
+  bool demo = false;
   bool vsync = true;
 };
 
@@ -53,6 +54,7 @@ const char* kUsage =
     "  --fast-forward F       game time runs F times faster\n"
     "  --no-vsync             do not wait for the display (frames are capped at 60 per second)\n"
     "  --no-stats             send no usage statistics\n"
+    "  --demo                 show the engine demo scene instead of the game\n"
     "  --help                 this text\n"
     "keys: Escape = back, F11 = fullscreen\n";
 
@@ -80,6 +82,7 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--no-stats") o.stats = false;
+    else if (a == "--demo") o.demo = true;
     else if (a == "--no-vsync") o.vsync = false;
     else if (a == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
     else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
@@ -161,36 +164,57 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    yh::Engine engine;
-    yh::AssetLoader loader(assets);
-    yh::SqlitePrefs prefs(dataDir.PrefsFile());
-    engine.SetAssets(&loader);
-    engine.SetPrefs(&prefs);
-    yh::BuildDemo(engine);
+    // The engine demo stays reachable for looking at the renderer alone.
+    std::unique_ptr<yh::Engine> demo;
+    std::unique_ptr<yh::AssetLoader> demoLoader;
+    std::unique_ptr<yh::GameApp> app;
+    yh::Engine* engine = nullptr;
+    if (o.demo) {
+      demo = std::make_unique<yh::Engine>();
+      demoLoader = std::make_unique<yh::AssetLoader>(assets);
+      demo->SetAssets(demoLoader.get());
+      yh::BuildDemo(*demo);
+      engine = demo.get();
+    } else {
+      yh::GameOptions go;
+      go.assetsDir = assets;
+      go.dataDir = dataDir.Path();
+      go.headless = o.headless;
+      go.fastForward = static_cast<float>(o.fastForward);
+      go.stats = o.stats;
+      app = std::make_unique<yh::GameApp>(go);
+      engine = &app->GetEngine();
+    }
 
     using Clock = std::chrono::steady_clock;
     constexpr double kFrame = 1.0 / 60.0;
     auto last = Clock::now();
     double gameTime = 0;
     bool first = true;
-    while (!gStop) {
-      if (!video->PumpEvents(engine.GetInput(), [&](bool s) { engine.SetSuspended(s); })) break;
+    while (!gStop && !(app && app->QuitRequested())) {
+      if (!video->PumpEvents(engine->GetInput(), [&](bool s) { engine->SetSuspended(s); })) break;
       double dt = kFrame;
       if (!o.headless) {
         auto now = Clock::now();
         dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
         last = now;
       }
-      if (!first) {
+      if (first) {
+        if (app) {
+          if (!app->Start()) status = 1;  // the splash; runs its first frame
+        } else {
+          engine->Frame(0);
+        }
+      } else if (app) {
+        gameTime += app->Tick(static_cast<float>(dt), static_cast<float>(std::min(dt, 0.1)));
+      } else {
         float step = static_cast<float>(dt * o.fastForward);
-        engine.Advance(step, static_cast<float>(std::min(dt, 0.1)));
+        engine->Advance(step, static_cast<float>(std::min(dt, 0.1)));
         yh::Audio().Update(step);
         gameTime += step;
-      } else {
-        engine.Frame(0);
       }
       first = false;
-      video->Render(engine.Root());
+      video->Render(engine->Root());
       if (!o.screenshot.empty() && gameTime >= std::max(o.after, 0.0)) {
         if (!video->SaveScreenshot(o.screenshot)) status = 1;
         else std::printf("youhe: wrote %s after %.2f s of game time\n", o.screenshot.c_str(), gameTime);
@@ -205,6 +229,9 @@ int main(int argc, char** argv) {
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
       }
     }
+    // The game goes before the audio device it plays through.
+    app.reset();
+    demo.reset();
     yh::SetAudio(nullptr);
   }
   audio.reset();
