@@ -1,0 +1,563 @@
+#!/usr/bin/env python3
+"""Draw chapter one's content sprites:
+
+    python3 tools/art/chapter1/make_chapter1.py
+
+Maps, light overlays, event icons, the small map, story pictures, phone
+messages, portraits, hint pages and item icons, in the style of docs/art.md
+(ink darks, one warm accent, paper for hints). Object positions and sizes come
+from the chapter's data script (tools/content/chapter1.py), so a map's
+furniture sits where its event objects are. Deterministic: the same files on
+every run. The loader draws no text, so the phone messages show the bubble
+with brush lines; the dialogue after each message quotes its words.
+"""
+
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.dirname(HERE)
+ROOT = os.path.normpath(os.path.join(ART, "..", ".."))
+sys.path.insert(0, ART)
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+
+import make_ui as ui  # noqa: E402
+from make_ui import (AMBER, BLOOD, BONE, FOG, GLOW, GOLD, INK, INK2, INK3, MIST, PAPER2, PAPER3, VERM,  # noqa: E402
+                     VERM2, WATER, ink_wash, lantern, mountains, night_sky, paper, seal, write)
+from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed  # noqa: E402
+
+import build_data  # noqa: E402
+import chapter1  # noqa: E402
+
+W, H = 720, 1600
+
+
+def to_screen(pos):
+    return 360 + pos[0], 800 - pos[1]
+
+
+# --- props: one small drawing per kind, at any size ------------------------------
+
+RED_KINDS = {"ribbon", "shoeprint", "redshoe", "mitten", "handprint", "goddess_band", "papercut"}
+LIT_KINDS = {"lamp", "lanterns", "lanterns_snow", "candle", "lanelamp", "oil_lamp", "desklamp", "projector",
+             "basin_smoke"}
+
+
+def prop(s, kind, cx, cy, w, h, seed, glow=False):
+    """Draws object `kind` centred at (cx, cy) in a w x h box."""
+    g = rng("prop:" + kind + seed)
+    x0, y0 = cx - w / 2, cy - h / 2
+    if glow:
+        s.ellipse(cx, cy, w * 0.62, h * 0.62, fill=s.rad(cx, cy, max(w, h) * 0.62, [(0, AMBER, 0.16), (1, AMBER, 0)]))
+    body = s.lin(0, y0, 0, y0 + h, [(0, "#2b2a27"), (1, "#121214")])
+    rim = dict(stroke="#6f6a5c", stroke_width=1.6, stroke_opacity=0.55)
+    if kind in ("lamp", "lanelamp", "oil_lamp"):
+        s.path(f"M{fmt(cx)},{fmt(y0 + h)} V{fmt(y0 + h * 0.35)}", stroke=INK, stroke_width=fmt(w * 0.08))
+        lantern(s, cx, y0 + h * 0.3, h * 0.32, True, seed)
+    elif kind in ("lanterns", "lanterns_snow"):
+        for i in range(2):
+            lx = x0 + w * (0.2 + 0.6 * i)
+            s.path(f"M{fmt(lx)},{fmt(y0)} V{fmt(y0 + h * 0.2)}", stroke=INK, stroke_width=3)
+            s.ellipse(lx, y0 + h * 0.55, h * 0.28, h * 0.34, fill=s.rad(lx, y0 + h * 0.5, h * 0.4,
+                                                                            [(0, BONE), (0.7, "#b9b3a0"), (1, "#6b6a62")]))
+            if kind == "lanterns_snow":
+                s.path(f"M{fmt(lx - h * 0.28)},{fmt(y0 + h * 0.3)} q{fmt(h * 0.28)},-14 {fmt(h * 0.56)},0", fill="none",
+                       stroke="#f0f0ea", stroke_width=6, stroke_linecap="round")
+    elif kind in ("soup", "bowl_empty", "ricebowl", "smallbowl"):
+        s.ellipse(cx, cy + h * 0.1, w * 0.45, h * 0.28, fill="#cfc8b4", **rim)
+        s.ellipse(cx, cy - h * 0.05, w * 0.42, h * 0.14, fill="#5a4a30" if kind == "soup" else "#3b3a36")
+        if kind == "soup":
+            for k in range(3):
+                s.path(brush([(cx - 20 + k * 20, cy - h * 0.15), (cx - 26 + k * 20, cy - h * 0.45), (cx - 18 + k * 20, cy - h * 0.7)],
+                             4, (0.2, 0.8, 0.3)), fill=BONE, fill_opacity=0.25)
+        if kind == "ricebowl":
+            s.ellipse(cx, cy - h * 0.12, w * 0.36, h * 0.18, fill=BONE)
+            for dx in (-8, 8):
+                s.path(f"M{fmt(cx + dx)},{fmt(cy - h * 0.1)} L{fmt(cx + dx * 1.6)},{fmt(y0)}", stroke="#6a4a2a", stroke_width=5,
+                       stroke_linecap="round")
+    elif kind in ("portrait", "portrait_back"):
+        s.rect(x0 + 8, y0 + 8, w - 16, h - 16, fill=INK, stroke=GOLD, stroke_width=4)
+        if kind == "portrait":
+            s.rect(x0 + 22, y0 + 22, w - 44, h - 44, fill="#bdb6a2")
+            s.ellipse(cx, cy - h * 0.08, w * 0.2, h * 0.2, fill="#5a5448")
+            s.path(f"M{fmt(x0 + 30)},{fmt(y0 + h - 22)} Q{fmt(cx)},{fmt(cy + h * 0.05)} {fmt(x0 + w - 30)},{fmt(y0 + h - 22)}Z", fill="#2a2824")
+            s.path(f"M{fmt(x0)},{fmt(y0 + 20)} L{fmt(cx)},{fmt(y0 - 10)} L{fmt(x0 + w)},{fmt(y0 + 20)}", fill="none", stroke=INK,
+                   stroke_width=10)
+        else:
+            s.rect(x0 + 22, y0 + 22, w - 44, h - 44, fill="#4a3a26")
+            s.path(f"M{fmt(cx)},{fmt(y0 + 30)} q-10,40 6,90 q-14,30 -4,60", fill="none", stroke="#050505", stroke_width=2)
+    elif kind.startswith("incense"):
+        n = int(kind[7:] or 0)
+        s.ellipse(cx, cy + h * 0.22, w * 0.4, h * 0.16, fill="#4a3f2a", **rim)
+        s.rect(cx - w * 0.36, cy + h * 0.05, w * 0.72, h * 0.18, fill="#3a3122")
+        for k in range(max(n, 0)):
+            sx = cx - (n - 1) * 10 + k * 20
+            s.path(f"M{fmt(sx)},{fmt(cy + h * 0.05)} V{fmt(y0 + h * 0.2)}", stroke="#8a5a2a", stroke_width=3)
+            s.circle(sx, y0 + h * 0.2, 3, fill=AMBER)
+            s.path(brush([(sx, y0 + h * 0.18), (sx - 8, y0 + h * 0.08), (sx + 4, y0)], 4, (0.3, 0.9, 0.1)), fill=BONE,
+                   fill_opacity=0.2)
+    elif kind.startswith("tablet"):
+        s.path(rounded_rect(x0 + w * 0.15, y0, w * 0.7, h, 14), fill="#2a1a12", stroke=GOLD, stroke_width=3)
+        if kind == "tablet":
+            s.path(poly([(x0 + w * 0.1, y0 + 10), (x0 + w * 0.9, y0 + 10), (x0 + w * 0.95, y0 + h * 0.9),
+                         (x0 + w * 0.05, y0 + h * 0.92)]), fill="#0b0b0c")
+        else:
+            for k in range(6):
+                s.path(brush([(cx, y0 + 30 + k * 28), (cx + 2, y0 + 46 + k * 28)], 8, (0.6, 1, 0.4)), fill=GOLD)
+    elif kind.startswith("pighead"):
+        s.ellipse(cx, cy + h * 0.3, w * 0.5, h * 0.12, fill="#3a2a1a")
+        s.path(smooth_closed([(x0 + w * 0.15, cy + h * 0.25), (x0 + w * 0.1, cy - h * 0.1), (cx, y0 + h * 0.1),
+                              (x0 + w * 0.9, cy - h * 0.1), (x0 + w * 0.85, cy + h * 0.25)]),
+               fill="#9a8a78" if kind == "pighead_clean" else "#6b6558")
+        s.ellipse(cx, cy + h * 0.08, w * 0.14, h * 0.1, fill="#5a4a40")
+        if kind != "pighead_clean":
+            ink_wash(s, "dust" + seed, x0, y0, x0 + w, cy + h * 0.2, "#b0a890", 8, (0.1, 0.25), (10, 30), 0.4)
+    elif kind.startswith("clock"):
+        s.path(rounded_rect(x0 + 10, y0, w - 20, h, 18), fill="#3a2616", stroke=GOLD, stroke_width=3)
+        if kind == "clock":
+            s.circle(cx, y0 + h * 0.32, w * 0.32, fill="#d8d0b8", stroke="#1a1410", stroke_width=3)
+            s.path(f"M{fmt(cx)},{fmt(y0 + h * 0.32)} V{fmt(y0 + h * 0.14)} M{fmt(cx)},{fmt(y0 + h * 0.32)} l-14,-10",
+                   stroke=INK, stroke_width=4, stroke_linecap="round")
+        else:
+            s.rect(cx - w * 0.2, y0 + h * 0.2, w * 0.4, h * 0.3, fill="#050505")
+    elif kind in ("tank", "tank_open"):
+        s.path(poly([(x0 + 10, y0 + h * 0.2), (x0 + w - 10, y0 + h * 0.2), (x0 + w - 30, y0 + h), (x0 + 30, y0 + h)]),
+               fill=s.lin(0, y0, 0, y0 + h, [(0, "#4a3a2c"), (1, "#1a140e")]), **rim)
+        s.ellipse(cx, y0 + h * 0.2, w / 2 - 10, h * 0.1, fill=WATER if kind == "tank_open" else "#2a2018")
+        if kind == "tank":
+            for k in range(9):
+                s.ellipse(x0 + 20 + k * (w - 40) / 8, y0 + h * 0.22 + (k % 2) * 6, 12, 7, fill="none", stroke="#7a746a",
+                          stroke_width=4)
+    elif kind in ("tap", "tap_wet"):
+        s.path(f"M{fmt(cx - w * 0.2)},{fmt(y0 + h)} V{fmt(y0 + h * 0.3)} H{fmt(cx + w * 0.3)} V{fmt(y0 + h * 0.45)}",
+               fill="none", stroke="#5a5a58", stroke_width=10, stroke_linejoin="round")
+        s.rect(cx - w * 0.3, y0 + h * 0.15, w * 0.3, h * 0.1, fill="#6a6a66")
+        if kind == "tap_wet":
+            s.ellipse(cx + w * 0.3, y0 + h * 0.6, 4, 8, fill="#a8c0c8", fill_opacity=0.7)
+    elif kind.startswith("basin"):
+        s.ellipse(cx, cy + h * 0.15, w * 0.48, h * 0.3, fill="#2a2420", **rim)
+        s.ellipse(cx, cy, w * 0.42, h * 0.16, fill="#4a4640")
+        if kind == "basin_smoke":
+            s.ellipse(cx, cy, w * 0.3, h * 0.1, fill="#7aa0a0", fill_opacity=0.5)
+            for k in range(3):
+                s.path(brush([(cx - 30 + k * 30, cy), (cx - 40 + k * 30, cy - h * 0.3), (cx - 20 + k * 30, y0)], 6, (0.3, 1, 0.1)),
+                       fill="#9ab", fill_opacity=0.25)
+    elif kind in ("heartlock", "wall", "gate", "snowgate", "door_locked", "blackdoor"):
+        s.rect(x0 + 6, y0 + 6, w - 12, h - 12, fill="#1a1612" if kind != "blackdoor" else "#050505", **rim)
+        if kind == "wall":
+            for k in range(int(h // 30)):
+                s.path(f"M{fmt(x0 + 6)},{fmt(y0 + 20 + k * 30)} H{fmt(x0 + w - 6)}", stroke="#2e2a24", stroke_width=2)
+        if kind in ("gate", "snowgate"):
+            s.path(f"M{fmt(cx)},{fmt(y0 + 6)} V{fmt(y0 + h - 6)}", stroke="#050505", stroke_width=4)
+            for dx in (-24, 24):
+                s.circle(cx + dx, cy, 8, fill="none", stroke=GOLD, stroke_width=3)
+            if kind == "snowgate":
+                s.path(f"M{fmt(x0)},{fmt(y0 + 8)} q{fmt(w / 2)},-20 {fmt(w)},0", fill="none", stroke="#eeeeea", stroke_width=10,
+                       stroke_linecap="round")
+                s.path(smooth_closed([(cx - 30, y0 + h), (cx - 26, y0 + h - 60), (cx, y0 + h - 90), (cx + 26, y0 + h - 60),
+                                      (cx + 30, y0 + h)]), fill=VERM2, fill_opacity=0.8)
+        if kind == "heartlock":
+            for k, col in enumerate((VERM, "#c9a23a", "#3a5a8a")):
+                hx, hy = cx + (-40, 40, 0)[k], cy + (-10, -10, 50)[k]
+                s.path(ui.heart_path(hx, hy, 34), fill=col, fill_opacity=0.85)
+        if kind == "door_locked":
+            s.rect(cx + w * 0.15, cy, 14, 20, fill="#6a5030")
+            s.rect(cx + w * 0.15 + 3, cy + 14, 8, 8, fill=VERM)
+    elif kind in ("footprints", "snowprints"):
+        for k in range(5):
+            fx = x0 + 20 + k * (w - 40) / 4
+            fy = cy + (8 if k % 2 else -8)
+            s.ellipse(fx, fy, 9, 14, fill="#a8c0c8" if kind == "footprints" else "#8a8a90", fill_opacity=0.45,
+                      transform=f"rotate(-70 {fmt(fx)} {fmt(fy)})")
+    elif kind in RED_KINDS:
+        if kind == "ribbon":
+            s.path(brush([(cx, y0), (cx + 8, cy), (cx - 6, y0 + h)], 6, (0.8, 1, 0.4)), fill=VERM)
+        elif kind == "redshoe":
+            s.path(smooth_closed([(x0 + 8, cy + 10), (x0 + 12, cy - 12), (cx, cy - 16), (x0 + w - 6, cy - 2), (x0 + w - 10, cy + 14)]),
+                   fill=VERM, stroke=VERM2, stroke_width=2)
+        elif kind == "handprint":
+            s.path(blob(g, cx, cy + 6, w * 0.25, h * 0.22, 0.2, 8), fill=BLOOD, fill_opacity=0.5)
+            for k in range(5):
+                a = -2.5 + k * 0.45
+                s.ellipse(cx + math.cos(a) * w * 0.38, cy + 6 + math.sin(a) * h * 0.4, 5, 9, fill=BLOOD, fill_opacity=0.5)
+        else:
+            s.path(blob(g, cx, cy, w * 0.4, h * 0.35, 0.2, 8), fill=VERM, fill_opacity=0.75)
+    elif kind in ("goddess", "goddess_band"):
+        s.path(smooth_closed([(cx, y0 + 10), (cx + w * 0.18, y0 + h * 0.18), (cx + w * 0.45, y0 + h), (cx - w * 0.45, y0 + h),
+                              (cx - w * 0.18, y0 + h * 0.18)]), fill=s.lin(0, y0, 0, y0 + h, [(0, "#8a2a22"), (1, "#3a100e")]))
+        s.ellipse(cx, y0 + h * 0.16, w * 0.14, h * 0.1, fill="#c8bca0")
+        for dx in (-10, 10):
+            s.circle(cx + dx, y0 + h * 0.15, 3.5, fill=INK)
+        if kind == "goddess_band":
+            s.path(poly([(cx - 30, y0 + h * 0.82), (cx + 30, y0 + h * 0.82), (cx, y0 + h * 0.95)]), fill=VERM, stroke=GLOW,
+                   stroke_width=2)
+    else:
+        # generic furniture: a dark block with a rim of light and a wash
+        s.path(rounded_rect(x0 + 6, y0 + 6, w - 12, h - 12, min(w, h) * 0.12), fill=body, **rim)
+        ink_wash(s, "f" + kind + seed, x0 + 10, y0 + 10, x0 + w - 10, y0 + h - 10, "#4a4640", 4, (0.1, 0.2), (10, 40), 0.5)
+        if kind in LIT_KINDS:
+            s.circle(cx, y0 + h * 0.3, min(w, h) * 0.12, fill=GLOW, fill_opacity=0.7)
+
+
+def events_of_map(c, index):
+    m = c.maps[index]
+    return [int(n) for n in m["normalEvent"].split("|")] if m["normalEvent"] else []
+
+
+# --- maps -----------------------------------------------------------------------
+
+OUTDOOR = {1001, 1002, 1003, 1009, 1012}
+SNOW = {1012}
+MAP_TONE = {1001: "#1b2a2f", 1002: "#1c1a17", 1003: "#1e1d1a", 1004: "#221a14", 1005: "#1f1c16", 1006: "#1a1610",
+            1007: "#1d1a18", 1008: "#221c1c", 1009: "#171a1c", 1010: "#121215", 1011: "#241512", 1012: "#1c2026"}
+
+
+def map_picture(c, index):
+    s = Svg(W, H, f"M{index}")
+    seed = str(index)
+    tone = MAP_TONE[index]
+    if index in OUTDOOR:
+        night_sky(s, W, H, seed, (540, 200))
+        mountains(s, W, 520, 60, "#141b22", 0.95, seed, 90)
+        s.rect(0, 640, W, 960, fill=s.lin(0, 640, 0, 1600, [(0, tone), (1, "#050505")]))
+        if index == 1001:
+            s.rect(0, 640, W, 380, fill=s.lin(0, 640, 0, 1020, [(0, "#223239"), (1, WATER)]))
+            for i in range(14):
+                s.path(f"M{fmt(60 + i * 40)},{fmt(700 + i * 22)} h{fmt(80 - i * 3)}", stroke="#d8d0b4", stroke_width=1.5,
+                       stroke_opacity=fmt(0.3 - i * 0.015))
+        if index in (1002, 1012, 1003):
+            s.rect(60, 420, 600, 260, fill="#15120f")
+            s.path(poly([(30, 440), (360, 330), (690, 440)]), fill="#0b0a09")
+    else:
+        s.rect(0, 0, W, H, fill=s.lin(0, 0, 0, H, [(0, "#08080a"), (0.4, tone), (1, "#050505")]))
+        s.rect(0, 1020, W, 580, fill=s.lin(0, 1020, 0, 1600, [(0, "#15120f"), (1, "#050404")]))
+        for k in range(8):
+            s.path(f"M{fmt(k * 100)},1020 L{fmt(-200 + k * 160)},1600", stroke="#0a0908", stroke_width=2, stroke_opacity=0.6)
+        s.path("M0,120 H720", stroke="#050505", stroke_width=40)
+    ink_wash(s, "mist" + seed, -40, 600, 760, 1200, "#6b7480", 14, (0.03, 0.08), (90, 220), 0.3)
+    for n in events_of_map(c, index):
+        icon = chapter1.ICONS.get(n)
+        if not icon:
+            continue
+        kind, w, h = icon
+        x, y = to_screen(_pos(c, n))
+        # the furniture itself lives in the map; changing objects come as icons
+        if kind in FIXED_IN_MAP:
+            prop(s, kind, x, y, w, h, seed)
+    if index in SNOW:
+        g = rng("snow" + seed)
+        for _ in range(160):
+            s.circle(g.uniform(0, W), g.uniform(0, H), g.uniform(1, 4), fill="#f0f0ea", fill_opacity=fmt(g.uniform(0.3, 0.8)))
+        s.rect(0, 1200, W, 400, fill="#d8dde0", fill_opacity=0.35)
+    s.rect(0, 0, W, H, fill=s.rad(360, 800, 900, [(0, "#000", 0), (0.7, "#000", 0.2), (1, "#000", 0.7)]))
+    return s
+
+
+# Objects drawn into the map picture (their icon is only a faint highlight).
+FIXED_IN_MAP = {"stone", "boat", "strips", "well", "woodpile", "block", "oil_lamp", "bookshelf", "reels", "coat",
+                "desk", "cabinet", "safe", "stove", "apron", "kitchengod", "waterjar", "window_paper", "ricebin",
+                "cupboard", "benches", "posters", "lanelamp", "fortunetable", "censer", "plaque", "couplet", "chair",
+                "wardrobe", "schoolbag", "mirror", "bed", "dollcase", "calendar", "doorframe", "photowall", "desklamp",
+                "lamp", "candle", "logbook"}
+
+
+def _pos(c, n):
+    x, y = c.map_events[n]["showPos"].split(",")
+    return float(x), float(y)
+
+
+def light_picture(c, index):
+    s = Svg(W, H, f"L{index}")
+    for n in events_of_map(c, index):
+        icon = chapter1.ICONS.get(n)
+        if icon and icon[0] in LIT_KINDS:
+            x, y = to_screen(_pos(c, n))
+            r = max(icon[1], icon[2]) * 1.3
+            s.circle(x, y - icon[2] * 0.2, r, fill=s.rad(x, y - icon[2] * 0.2, r, [(0, GLOW, 0.35), (0.4, AMBER, 0.12), (1, AMBER, 0)]))
+    s.ellipse(360, 900, 420, 600, fill=s.rad(360, 900, 600, [(0, "#d8d0b4", 0.06), (1, "#d8d0b4", 0)]))
+    return s
+
+
+def icon_picture(c, n):
+    kind, w, h = chapter1.ICONS[n]
+    pad = 24
+    s = Svg(w + pad * 2, h + pad * 2, f"E{n}")
+    cx, cy = w / 2 + pad, h / 2 + pad
+    if kind in FIXED_IN_MAP:
+        # a faint sheen over furniture the map already shows: the tap target
+        s.ellipse(cx, cy, w * 0.55, h * 0.55, fill=s.rad(cx, cy, max(w, h) * 0.55, [(0, BONE, 0.1), (0.7, BONE, 0.04),
+                                                                                     (1, BONE, 0)]))
+    else:
+        prop(s, kind, cx, cy, w, h, str(n), glow=True)
+    return s
+
+
+# --- items ----------------------------------------------------------------------
+
+def item_picture(index):
+    s = Svg(128, 128, f"I{index}")
+    s.ellipse(64, 68, 52, 48, fill=s.rad(64, 64, 60, [(0, AMBER, 0.22), (1, AMBER, 0)]))
+    hearts = {122: VERM, 123: "#c9a23a", 124: "#3a6a9a"}
+    flowers = {212: "#c9a23a", 213: BONE, 214: VERM}
+    if index in hearts:
+        s.path("M30,64 a20,20 0 1 1 40,0 a20,20 0 1 1 -40,0Z", fill="#a07a3a", stroke="#2a1c0c", stroke_width=2)
+        s.path(ui.heart_path(50, 64, 22), fill=hearts[index])
+        s.path("M68,60 H112 V70 H68Z M96,70 V84 H104 V70", fill="#a07a3a", stroke="#2a1c0c", stroke_width=2)
+    elif index == 100:
+        s.path("M30,64 a16,16 0 1 1 32,0 a16,16 0 1 1 -32,0Z M40,64 a6,6 0 1 0 12,0 a6,6 0 1 0 -12,0Z", fill="#c9a060",
+               fill_rule="evenodd", stroke="#2a1c0c", stroke_width=2)
+        s.path("M60,60 H104 V68 H60Z M90,68 V80 H98 V68", fill="#c9a060", stroke="#2a1c0c", stroke_width=2)
+    elif index in flowers:
+        for k in range(6):
+            a = k * math.pi / 3
+            s.ellipse(64 + math.cos(a) * 20, 60 + math.sin(a) * 20, 16, 10, fill=flowers[index], stroke="#3a3020",
+                      stroke_width=1.5, transform=f"rotate({fmt(math.degrees(a))} {fmt(64 + math.cos(a) * 20)} {fmt(60 + math.sin(a) * 20)})")
+        s.circle(64, 60, 9, fill="#3a3020")
+    elif index == 102:
+        s.path("M34,64 a30,30 0 1 1 60,0 a30,30 0 1 1 -60,0Z M56,56 h16 v16 h-16Z", fill="#a07a3a", fill_rule="evenodd",
+               stroke="#3a2a10", stroke_width=2)
+        s.path("M64,34 q-20,-20 -30,-10", fill="none", stroke=VERM, stroke_width=3)
+    elif index in (10, 110, 113, 120, 125, 126):
+        s.rect(26, 24, 76, 84, fill=BONE, stroke="#3a3020", stroke_width=2, transform="rotate(-6 64 66)")
+        s.rect(34, 32, 60, 56, fill="#5a5448", transform="rotate(-6 64 66)")
+        figs = {10: [VERM], 110: [INK, "#6a5a4a", INK, VERM], 125: [VERM], 126: ["#3a4a5a"], 113: [INK], 120: [VERM]}[index]
+        for k, col in enumerate(figs):
+            fx = 64 + (k - (len(figs) - 1) / 2) * 14
+            s.ellipse(fx, 76, 6, 12, fill=col)
+            s.circle(fx, 60, 5, fill="#cfc6a8" if index != 10 else "#5a5448")
+        if index == 120:
+            s.path("M20,20 L108,20 L108,60 L60,108 L20,108Z", fill="#000", fill_opacity=0)
+    elif index == 2:
+        s.path(brush([(30, 100), (60, 64), (92, 28)], 10, (0.9, 1, 0.9, 0.7)), fill="#4a4a48")
+        s.path(brush([(30, 28), (62, 64), (96, 100)], 10, (0.9, 1, 0.9, 0.7)), fill="#5a5a58")
+        s.circle(62, 64, 6, fill="#8a8a86")
+    elif index == 7:
+        s.ellipse(58, 70, 34, 22, fill="#6a5030", stroke="#2a1c0c", stroke_width=2)
+        s.ellipse(58, 64, 30, 10, fill="#8ab0b8")
+        s.path("M90,66 L116,40", stroke="#6a5030", stroke_width=7, stroke_linecap="round")
+    elif index == 17:
+        s.path("M40,30 H88 L100,70 L64,108 L28,70Z", fill=VERM, stroke=VERM2, stroke_width=2)
+        s.path("M52,62 h24 M52,74 h24", stroke=GLOW, stroke_width=3, stroke_linecap="round")
+    elif index == 104:
+        s.path("M20,80 L96,40 L104,50 L28,92Z", fill="#c8c8c0", stroke="#3a3a36", stroke_width=2)
+        s.rect(84, 34, 28, 14, fill="#5a3a20", transform="rotate(-28 98 41)")
+    elif index == 111:
+        s.path("M64,20 V70 a18,18 0 1 1 -24,16", fill="none", stroke="#5a5a58", stroke_width=7, stroke_linecap="round")
+        s.path("M64,20 q10,-6 14,4", fill="none", stroke=VERM, stroke_width=2)
+    elif index == 114:
+        s.path(blob(rng("stone"), 64, 70, 40, 26, 0.15, 9), fill="#6b7078", stroke="#2a2c30", stroke_width=2)
+    elif index == 115:
+        for k in range(3):
+            s.rect(26 + k * 6, 40 + k * 8, 70, 40, fill="#c9a23a" if k < 2 else "#d8c070", stroke="#5a4010", stroke_width=1.5)
+        s.circle(66, 76, 10, fill=VERM, fill_opacity=0.8)
+    elif index == 116:
+        s.circle(64, 64, 34, fill=s.rad(54, 54, 40, [(0, "#e8f0f0", 0.9), (1, "#6a8088", 0.6)]), stroke="#3a3a36", stroke_width=4)
+    elif index == 121:
+        s.path(blob(rng("rag"), 64, 70, 42, 26, 0.25, 10), fill="#7a7466", stroke="#3a3630", stroke_width=2)
+    elif index in (127, 128):
+        s.rect(28, 26, 72, 80, fill=PAPER2, stroke=PAPER3, stroke_width=2)
+        for k in range(4 if index == 128 else 7):
+            s.path(brush([(40, 38 + k * 10), (40 + (60 if index == 128 else 14 + (k % 3) * 10), 38 + k * 10)], 4, (0.6, 1, 0.5)),
+                   fill=INK)
+    else:
+        s.circle(64, 64, 30, fill=GOLD)
+    return s
+
+
+# --- hint pages ----------------------------------------------------------------
+
+# Each page shows the object the step turns on (a prop kind or an item) and,
+# where the step uses one, the item to bring.
+HINT_SUBJECT = {
+    300: ("flower", 214), 10: ("gate", None), 20: ("block", 2), 21: ("soup", None), 30: ("tank", 2), 40: ("tap", 7),
+    41: ("door_locked", None), 50: ("doorframe", None), 51: ("calendar", None), 60: ("bed", None), 61: ("handprint", 7),
+    62: ("bed", 10), 70: ("basin_smoke", 115), 80: ("basin_ash", 100), 81: ("rathole", 111), 90: ("desk", 113),
+    100: ("tablet", 113), 110: ("dollcase", 102), 111: ("dollcase_open", 10), 120: ("photowall", 110),
+    130: ("stove", 121), 131: ("pighead", 121), 140: ("window_frost", 114), 150: ("cabinet", 127), 160: ("cupboard", None),
+    161: ("cupboard", 122), 170: ("rathole", 111), 180: ("desk", 104), 190: ("photowall", 125), 200: ("heartlock", 122),
+    201: ("soup", 124), 210: ("window_panes", None), 220: ("lanelamp", None), 230: ("projector", 116),
+    240: ("posters", None), 250: ("clock_hole", 128), 260: ("heartlock", None), 261: ("heartlock", 123),
+    270: ("templephoto", 120), 280: ("goddess", 17), 290: ("snowgate", None),
+}
+
+
+def hint_picture(page):
+    kind, item = HINT_SUBJECT.get(page, ("desk", None))
+    s = Svg(560, 700, f"K{page}")
+    paper(s, 0, 0, 560, 700, f"hint{page}", count=50, edge=0.35)
+    if kind == "flower":
+        s.path("M60,520 Q280,480 500,520", fill="none", stroke=INK, stroke_width=3)
+    else:
+        prop(s, kind, 220, 330, 260, 300, f"h{page}")
+    if item is not None:
+        s.circle(430, 520, 80, fill="none", stroke=VERM, stroke_width=4, stroke_dasharray="14 8")
+        inner = item_picture(item)
+        s.add(f'<g transform="translate(366 456)">{inner.inner()}</g>')
+        s.path(brush([(400, 450), (330, 400), (290, 380)], 6, (0.4, 1, 0.5)), fill=VERM)
+    seal(s, 500, 640, 40, f"hint{page}")
+    return s
+
+
+# --- story pictures, the small map, portraits, phone ----------------------------
+
+def story_picture(n):
+    s = Svg(W, H, f"S{n}")
+    s.rect(0, 0, W, H, fill=s.lin(0, 0, 0, H, [(0, "#0c0e10"), (0.5, "#262b30"), (1, "#060708")]))
+    ink_wash(s, f"story{n}", -60, 300, 780, 1300, "#9aa3a8", 20, (0.03, 0.08), (120, 300), 0.35)
+    if n == 2:  # the red shoe in the drain water
+        s.rect(0, 900, W, 700, fill=WATER)
+        prop(s, "redshoe", 360, 1000, 260, 150, "s2")
+    elif n == 3:  # the portrait turned to the wall
+        prop(s, "portrait_back", 360, 700, 360, 470, "s3")
+        s.path("M120,1000 H600", stroke="#3a2a1a", stroke_width=30)
+    elif n == 4:  # the family photo, her eyes
+        s.rect(110, 420, 500, 640, fill=BONE)
+        s.rect(140, 450, 440, 580, fill="#5a5448")
+        for k, col in enumerate((INK, "#6a5a4a", INK, VERM)):
+            x = 200 + k * 110
+            s.ellipse(x, 880, 40, 130, fill=col)
+            s.circle(x, 700, 36, fill="#cfc6a8")
+        for dx in (-12, 12):
+            s.circle(530 + dx, 696, 7, fill="#000")
+            s.circle(530 + dx, 696, 2, fill=BONE)
+    elif n == 6:  # snow over the lane
+        g = rng("snow6")
+        for _ in range(260):
+            s.circle(g.uniform(0, W), g.uniform(0, H), g.uniform(1, 5), fill="#f0f0ea", fill_opacity=fmt(g.uniform(0.3, 0.9)))
+        s.rect(0, 1150, W, 450, fill="#e0e4e6", fill_opacity=0.5)
+    s.rect(0, 0, W, H, fill=s.rad(360, 800, 900, [(0, "#000", 0), (0.6, "#000", 0.2), (1, "#000", 0.85)]))
+    return s
+
+
+def small_map_water():
+    s = Svg(640, 960, "W1")
+    s.rect(0, 0, 640, 960, fill=s.lin(0, 0, 0, 960, [(0, "#223239"), (1, "#060a0c")]))
+    g = rng("water1")
+    for _ in range(40):
+        y = g.uniform(0, 960)
+        s.path(f"M{fmt(g.uniform(-20, 600))},{fmt(y)} h{fmt(g.uniform(30, 120))}", stroke="#6a7a82", stroke_width=1.2,
+               stroke_opacity=fmt(g.uniform(0.1, 0.3)))
+    s.ellipse(320, 640, 150, 190, fill="#cfcabd", fill_opacity=0.08)  # the face under the water
+    for dx in (-50, 50):
+        s.ellipse(320 + dx, 600, 18, 8, fill="#000", fill_opacity=0.3)
+    for k, col in enumerate(("#c9a23a", BONE, VERM)):
+        x, y = 220 + k * 100, 360 + (k % 2) * 40
+        for p in range(6):
+            a = p * math.pi / 3
+            s.ellipse(x + math.cos(a) * 16, y + math.sin(a) * 8, 14, 6, fill=col, fill_opacity=0.85)
+    return s
+
+
+def portrait(name, n):
+    s = Svg(240, 280, f"P{n}")
+    arch = "M0,280 V62 A62,62 0 0 1 62,0 H178 A62,62 0 0 1 240,62 V280Z"
+    s.path(arch, fill=s.lin(0, 0, 0, 280, [(0, "#3a342a"), (1, "#0c0b0a")]))
+    coat = {"周远": "#1a1e24", "小满": VERM2, "老艄公": "#2a2620", "洗衣婆": "#2c2a30", "无脸孩子": "#3a1614"}[name]
+    face = {"周远": "#b8ae98", "小满": "#8fa0a8" if n == 2 else "#c0b49c", "老艄公": "#8a8470", "洗衣婆": "#9a9484",
+            "无脸孩子": "#c8c4b8"}[name]
+    young = name in ("小满", "无脸孩子") and n == 1
+    s.path("M30,290 Q40,200 120,190 Q200,200 212,290Z", fill=coat)
+    fx = [(120, 70), (156, 86), (162, 126), (150, 166), (120, 186), (90, 166), (78, 126), (84, 86)]
+    if young:
+        fx = [(120, 96), (150, 108), (156, 138), (146, 170), (120, 184), (94, 170), (84, 138), (90, 108)]
+    s.path(smooth_closed(fx), fill=face)
+    if name == "小满":
+        s.path("M80,130 Q78,70 120,66 Q162,70 160,130 Q150,96 120,94 Q90,96 80,130Z" if not young else
+               "M86,140 Q84,96 120,92 Q156,96 154,140 Q146,112 120,110 Q94,112 86,140Z", fill="#0a0a0a")
+    if name != "无脸孩子":
+        eye_y = 130 if not young else 142
+        for cx in (104, 136):
+            if name == "周远" and n == 2:
+                s.circle(cx, eye_y, 5, fill="none", stroke=INK, stroke_width=2.5)
+            else:
+                s.path(f"M{cx - 10},{eye_y} q10,5 20,0", fill="none", stroke=INK, stroke_width=3, stroke_linecap="round")
+        s.path(f"M108,{eye_y + 34} q12,-4 24,0", fill="none", stroke="#3a2418", stroke_width=2.5, stroke_linecap="round")
+    if name == "小满" and n == 2:
+        for k in range(6):
+            s.path(f"M{96 + k * 8},{124} l-2,-6", stroke="#e8f0f4", stroke_width=1.5)  # frost on the lashes
+    if name == "老艄公":
+        s.path("M70,92 Q120,40 170,92 L186,100 L54,100Z", fill="#3a3424")  # a bamboo hat
+    s.path(arch, fill=s.rad(120, 130, 170, [(0, "#000", 0), (1, "#000", 0.6)]))
+    return s
+
+
+def phone_blank():
+    s = Svg(520, 920, "H1001")
+    s.rect(0, 0, 520, 920, fill="#0e1113")
+    s.rect(0, 0, 520, 60, fill="#15191c")
+    s.circle(470, 30, 8, fill=VERM)
+    return s
+
+
+PHONE_TEXTS = {
+    1002: ("爸", ["门没锁。", "饭在桌上。", "——爸"]),
+    1003: ("爸", ["你姐姐的脸，", "在爸的抽屉里。"]),
+    1004: ("爸", ["下雪了。", "你姐姐说她冷。", "回家，给她开门。"]),
+}
+
+
+def phone_message(n):
+    """A message screen: the sender's bar and one bubble. The words are drawn
+    as brush lines, one per line of the message (the loader cannot draw
+    text); the dialogue that follows each message quotes it in full."""
+    who, lines = PHONE_TEXTS[n]
+    s = Svg(520, 920, f"H{n}")
+    s.rect(0, 0, 520, 920, fill="#0e1113")
+    s.rect(0, 0, 520, 70, fill="#15191c")
+    s.circle(50, 35, 18, fill="#2a2e34", stroke=GOLD, stroke_width=2)
+    s.path(brush([(84, 35), (150, 35)], 8, (0.6, 1, 0.6)), fill=BONE, fill_opacity=0.8)
+    bottom = 150 + 64 * len(lines)
+    s.path(rounded_rect(30, 110, 440, bottom - 110, 24), fill=INK3)
+    for i, ln in enumerate(lines):
+        y = 150 + i * 64
+        s.path(brush([(60, y), (60 + 26 * len(ln), y + 2)], 14, (0.7, 1, 0.9, 0.6)), fill=BONE, fill_opacity=0.85)
+    g = rng(f"phone{n}")
+    for _ in range(60):
+        s.rect(g.uniform(0, 520), g.uniform(0, 920), 2, 2, fill="#d0d6c0", fill_opacity=fmt(g.uniform(0.04, 0.12)))
+    return s
+
+
+# --- assembly ------------------------------------------------------------------
+
+NPCS = [("周远", 1), ("周远", 2), ("小满", 1), ("小满", 2), ("老艄公", 1), ("洗衣婆", 1), ("无脸孩子", 1)]
+
+
+def main():
+    c = build_data.build()
+    made = 0
+    for index in sorted(c.maps):
+        if index == 1000:
+            continue  # the riverside is the style example drawn by make_ui.py
+        write("MapImage", str(index), map_picture(c, index))
+        write("LightImage", str(index), light_picture(c, index))
+        made += 2
+    for n in sorted(chapter1.ICONS):
+        if n == 1001:
+            continue  # the ferry lamp is the lit-lantern style example
+        write("EventIcon", str(n), icon_picture(c, n))
+        made += 1
+    for index in sorted(c.items):
+        write("ItemIcon", str(index), item_picture(index))
+        made += 1
+    for rec in c.tips.values():
+        for p in rec["tipsList"].split(","):
+            write("TipsImage", p, hint_picture(int(p)))
+            made += 1
+    for n in sorted({r["showImage"] for r in c.auto_events.values() if r["showImage"] != -1}):
+        write("StoryImage", str(n), story_picture(n))
+        made += 1
+    write("SmallMapImage", "1", small_map_water())
+    for name, n in NPCS:
+        write("NpcImage", f"{name}{n}", portrait(name, n))
+    write("PhoneImage", "1001", phone_blank())
+    for n in PHONE_TEXTS:
+        write("PhoneImage", str(n), phone_message(n))
+    made += 2 + len(NPCS) + len(PHONE_TEXTS)
+    print(f"wrote {made} chapter-one sprites")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
