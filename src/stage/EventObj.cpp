@@ -78,7 +78,11 @@ void EventObj::Init(std::shared_ptr<const NormalEventData> data) {
   self->localPosition = {eventData->showPos.x, isSmallMapEvent ? eventData->showPos.y
                                                                : eventData->showPos.y * FixesPosY()};
   self->rotation = eventData->showRotate;
+  // The object appears with its map: a failing condition hides it at once,
+  // even after the switches showed it; only a second show may fade.
+  inInit_ = true;
   if (CheckSwitch()) CheckVariable();
+  inInit_ = false;
 }
 
 bool EventObj::CheckSwitch() {
@@ -170,7 +174,7 @@ void EventObj::HideSelf() {
   const bool cutFade = fading_;
   if (image) Tw::Kill(image);
   fading_ = false;
-  if (!eventData || !eventData->fadeHide || isFirst || !image) {
+  if (!eventData || !eventData->fadeHide || isFirst || inInit_ || !image) {
     isFirst = false;
     if (image) image->alpha = 1;
     eventButton->GetNode()->SetActive(false);

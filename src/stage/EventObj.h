@@ -62,7 +62,8 @@ class EventObj : public Component {
  private:
   CanvasGroup* ButtonGroup() const;
   int listener_ = 0;
-  bool fading_ = false;  // a fade of ours runs and will clear the busy flag
+  bool fading_ = false;
+  bool inInit_ = false;  // Init's own checks: a hide then is immediate  // a fade of ours runs and will clear the busy flag
 };
 
 }  // namespace yh

@@ -231,10 +231,15 @@ void StageManager::SetMapData() {
     mapImg->sprite = sprite;
 
   if (lightImg) {
-    if (curMapData->lightImg == -1) {
+    auto light = curMapData->lightImg == -1
+                     ? nullptr
+                     : Registry().GetSprite("LightImage", std::to_string(curMapData->lightImg));
+    if (!light) {
+      // Without its picture the light would draw as a white sheet over the map.
+      if (curMapData->lightImg != -1) Log::Warning("地图" + std::to_string(mapIndex) + "的灯光图不存在");
       lightImg->GetNode()->SetActive(false);
     } else {
-      lightImg->sprite = Registry().GetSprite("LightImage", std::to_string(curMapData->lightImg));
+      lightImg->sprite = light;
       lightImg->color = Color::White();
       lightImg->GetNode()->SetActive(true);
       if (curMapData->isTwincle) StartTwinkle();
