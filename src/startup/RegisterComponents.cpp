@@ -7,11 +7,18 @@
 #include <memory>
 
 #include "engine/scene/Template.h"
+#include "minigames/Desk.h"
+#include "minigames/Diary.h"
+#include "minigames/HoldButton.h"
+#include "minigames/PasswordBox.h"
+#include "minigames/StrongBox.h"
 #include "minigames/Temple.h"
 #include "minigames/TowerOfHanoi.h"
+#include "minigames/WaterTank.h"
 #include "stage/StageManager.h"
 #include "startup/LoadingData.h"
-#include "story/PrologueStandIn.h"
+#include "story/Ending.h"
+#include "story/PrologueManager.h"
 #include "startup/SplashEvent.h"
 #include "startup/StartEvent.h"
 #include "startup/TemplateSlot.h"
@@ -67,9 +74,20 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   // --- mini-games
   TowerOfHanoiGame::Register(reg);
   Temple::Register(reg);
+  DiaryGame::Register(reg);
+  PasswordBox::Register(reg);
+  StrongBox::Register(reg);
+  reg.Register("HoldButton", [](FieldReader& r) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<HoldButton>();
+    if (r.Has("interactable")) r.Read("interactable", c->interactable);
+    return c;
+  });
+  WaterTankGame::Register(reg);
+  DeskObjGame::Register(reg);
 
   // --- story
-  PrologueStandIn::Register(reg);
+  PrologueManager::Register(reg);
+  Ending::Register(reg);
 }
 
 }  // namespace yh
