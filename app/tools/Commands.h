@@ -6,6 +6,7 @@ namespace yh::tool {
 int RunSave(int argc, char** argv);     // save decode|encode|chapter
 int RunContent(int argc, char** argv);  // content dump DIR
 int RunCheck(int argc, char** argv);    // check DIR [--assets ROOT] [--json]
+int RunPlay(int argc, char** argv);     // play SCRIPT [--data DIR]
 int RunShot(int argc, char** argv);     // shot --template NAME --out FILE
 
 }  // namespace yh::tool

@@ -17,6 +17,7 @@ const Command kCommands[] = {
     {"save", yh::tool::RunSave, "save decode STRING | save encode < JSON | save chapter N"},
     {"content", yh::tool::RunContent, "content dump DIR"},
     {"check", yh::tool::RunCheck, "check DATA_DIR [--assets ASSET_ROOT] [--json]"},
+    {"play", yh::tool::RunPlay, "play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT]"},
     {"shot", yh::tool::RunShot, "shot --template NAME --out FILE [--assets ROOT] [--size WxH] | shot --map N ..."},
 };
 

@@ -11,12 +11,12 @@
 #include "engine/bus/Bus.h"
 #include "engine/scene/Template.h"
 #include "stage/StageManager.h"
+#include "startup/RegisterComponents.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "support/Harness.h"
 #include "ui/MainPanel.h"
 #include "ui/MaskManager.h"
-#include "story/PrologueStandIn.h"
 
 namespace yh::test {
 
@@ -38,10 +38,7 @@ class RunnerGame {
     GameManager::ResetStatics();
     ResManager::SetInstance(&reg);
     auto& t = h.GetEngine().Templates();
-    StageManager::Register(t);
-    RegisterPanelComponents(t);
-    MaskManager::Register(t);
-    PrologueStandIn::Register(t);
+    RegisterGameComponents(t);
     gm = h.Root().CreateChild("GameManager")->AddComponent<GameManager>();
     gm->Init(720, 1600);
     gm->resManager = &reg;

@@ -1,0 +1,548 @@
+#include "startup/PlayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ScrollList.h"
+#include "engine/scene/Widgets.h"
+#include "stage/DialogPanel.h"
+#include "stage/EventObj.h"
+#include "stage/GamePanel.h"
+#include "stage/StageManager.h"
+#include "state/DataLoader.h"
+#include "state/GameManager.h"
+#include "state/SaveData.h"
+#include "state/SaveString.h"
+#include "ui/ItemObj.h"
+#include "ui/MainPanel.h"
+#include "ui/MaskManager.h"
+
+namespace yh {
+
+namespace {
+
+constexpr float kReadBound = 120;
+constexpr float kIdleBound = 30;
+constexpr int kQuietFrames = 30;  // half a second without a line: the reading is over
+
+std::string Trim(std::string_view s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// A comment starts at a '#' that opens the line or follows a blank, so a
+// node name may still contain one.
+std::string StripComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return Trim(line.substr(0, i));
+  return Trim(line);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The text after the first `n` words, as written.
+std::string RestAfter(const std::string& s, int n) {
+  size_t i = 0;
+  for (int k = 0; k < n; ++k) {
+    i = s.find_first_not_of(" \t", i);
+    i = s.find_first_of(" \t", i);
+    if (i == std::string::npos) return {};
+  }
+  return Trim(std::string_view(s).substr(i));
+}
+
+bool Int(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool Seconds(const std::string& s, float& out) {
+  char* end = nullptr;
+  const float v = std::strtof(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v) || v < 0) return false;
+  out = v;
+  return true;
+}
+
+bool OnOff(const std::string& s, bool& out) {
+  if (s == "on") out = true;
+  else if (s == "off") out = false;
+  else return false;
+  return true;
+}
+
+bool IsSetup(PlayOp op) { return op <= PlayOp::SetMap; }
+
+bool ActiveNode(const Node* n) { return n && n->ActiveInHierarchy(); }
+
+Vec2 CentreOf(const Node& node) {
+  Rect r = node.LocalRect();
+  return node.WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+}
+
+Node* FindNode(Engine& engine, const std::string& path) {
+  Node& root = engine.Root();
+  if (Node* n = root.FindPath(path)) return n;
+  return path.find('/') == std::string::npos ? root.Find(path) : nullptr;
+}
+
+int OwnedCount(int item) {
+  for (const ItemState& s : GameManager::playerInfo.itemList)
+    if (s.itemIndex == item) return s.itemCount;
+  return 0;
+}
+
+DialogPanel* ShownDialog() {
+  StageManager* stage = StageManager::Instance();
+  DialogPanel* panel = stage ? stage->dialogPanel.Get() : nullptr;
+  return panel && ActiveNode(panel->GetNode()) ? panel : nullptr;
+}
+
+bool MaskTextShown(MaskManager* mask) {
+  return mask && mask->maskText && ActiveNode(mask->maskText->GetNode()) && mask->maskBtn;
+}
+
+// Parses the words of one line into `step`; the error says what is wrong.
+std::optional<std::string> ParseWords(const std::vector<std::string>& w, const std::string& line, PlayStep& step) {
+  const size_t n = w.size();
+  const std::string& verb = w[0];
+  auto number = [&](size_t i, int& out) { return i < n && Int(w[i], out); };
+  auto wants = [&](const char* form) { return std::optional<std::string>(std::string("expected \"") + form + "\""); };
+
+  if (verb == "start") {
+    if (n == 3 && w[1] == "chapter" && number(2, step.a) && step.a >= 1 && step.a <= 3) {
+      step.op = PlayOp::StartChapter;
+      return std::nullopt;
+    }
+    if (n == 3 && w[1] == "save") {
+      step.op = PlayOp::StartSave;
+      step.text = w[2];
+      return std::nullopt;
+    }
+    return wants("start chapter 1|2|3 or start save STRING");
+  }
+  if (verb == "set") {
+    const std::string what = n > 1 ? w[1] : "";
+    if (what == "switch" && n == 4 && number(2, step.a) && OnOff(w[3], step.flag)) step.op = PlayOp::SetSwitch;
+    else if (what == "var" && n == 4 && number(2, step.a) && number(3, step.b)) step.op = PlayOp::SetVar;
+    else if (what == "item" && (n == 3 || n == 4) && number(2, step.a) && (n == 3 || (number(3, step.b) && step.b >= 0))) {
+      step.op = PlayOp::SetItem;
+      step.hasB = n == 4;
+      if (!step.hasB) step.b = 1;
+    } else if (what == "map" && n == 3 && number(2, step.a)) step.op = PlayOp::SetMap;
+    else return wants("set switch N on|off, set var N V, set item N [COUNT] or set map N");
+    return std::nullopt;
+  }
+  if (verb == "tap") {
+    if (n != 2) return wants("tap PATH");
+    step.op = PlayOp::Tap;
+    step.text = w[1];
+    return std::nullopt;
+  }
+  if (verb == "event") {
+    if (n != 2 || !number(1, step.a)) return wants("event N");
+    step.op = PlayOp::Event;
+    return std::nullopt;
+  }
+  if (verb == "use") {
+    if (n != 4 || w[2] != "on" || !number(1, step.a) || !number(3, step.b)) return wants("use ITEM on N");
+    step.op = PlayOp::Use;
+    return std::nullopt;
+  }
+  if (verb == "select") {
+    if (n != 2 || !number(1, step.a)) return wants("select ITEM");
+    step.op = PlayOp::Select;
+    return std::nullopt;
+  }
+  if (verb == "drag") {
+    float dx = 0, dy = 0;
+    auto signedFloat = [](const std::string& s, float& out) {
+      char* end = nullptr;
+      out = std::strtof(s.c_str(), &end);
+      return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+    };
+    if (n != 4 || !signedFloat(w[2], dx) || !signedFloat(w[3], dy)) return wants("drag PATH DX DY");
+    step.op = PlayOp::Drag;
+    step.text = w[1];
+    step.dx = dx;
+    step.dy = dy;
+    return std::nullopt;
+  }
+  if (verb == "phone") {
+    if (n != 1) return wants("phone");
+    step.op = PlayOp::Phone;
+    return std::nullopt;
+  }
+  if (verb == "advance") {
+    if (n != 2 || !Seconds(w[1], step.seconds)) return wants("advance SECONDS");
+    step.op = PlayOp::Advance;
+    return std::nullopt;
+  }
+  if (verb == "read" || verb == "wait-idle" || verb == "settle") {
+    step.op = verb == "read" ? PlayOp::Read : verb == "settle" ? PlayOp::Settle : PlayOp::WaitIdle;
+    step.seconds = step.op == PlayOp::WaitIdle ? kIdleBound : kReadBound;
+    if (n > 2 || (n == 2 && !Seconds(w[1], step.seconds)))
+      return std::optional<std::string>("expected \"" + verb + " [MAX_SECONDS]\"");
+    return std::nullopt;
+  }
+  if (verb == "expect") {
+    const std::string what = n > 1 ? w[1] : "";
+    if (what == "switch" && n == 4 && number(2, step.a) && OnOff(w[3], step.flag)) step.op = PlayOp::ExpectSwitch;
+    else if (what == "var" && n == 4 && number(2, step.a) && number(3, step.b)) step.op = PlayOp::ExpectVar;
+    else if (what == "item" && (n == 3 || n == 4) && number(2, step.a) && (n == 3 || (number(3, step.b) && step.b >= 0))) {
+      step.op = PlayOp::ExpectItem;
+      step.hasB = n == 4;
+    } else if (what == "map" && n == 3 && number(2, step.a)) step.op = PlayOp::ExpectMap;
+    else if (what == "hp" && n == 3 && number(2, step.a)) step.op = PlayOp::ExpectHp;
+    else if ((what == "shown" || what == "hidden") && n == 3) {
+      step.op = what == "shown" ? PlayOp::ExpectShown : PlayOp::ExpectHidden;
+      step.text = w[2];
+    } else if (what == "event" && n == 4 && number(2, step.a) && (w[3] == "shown" || w[3] == "hidden")) {
+      step.op = PlayOp::ExpectEvent;
+      step.flag = w[3] == "shown";
+    } else if (what == "panel" && n == 3) {
+      if (w[2] != "none" && w[2] != "None") {
+        bool known = false;
+        for (int i = 0; i < kGamePanelCount; ++i) known = known || w[2] == PanelRows()[i].name;
+        if (!known) return std::optional<std::string>("no panel is named \"" + w[2] + "\"");
+      }
+      step.op = PlayOp::ExpectPanel;
+      step.text = w[2] == "None" ? "none" : w[2];
+    } else if (what == "message" && n == 3 && OnOff(w[2], step.flag)) step.op = PlayOp::ExpectMessage;
+    else if (what == "dialog" && n >= 3) {
+      step.op = PlayOp::ExpectDialog;
+      step.text = RestAfter(line, 2);
+    } else if (what == "idle" && n == 2) step.op = PlayOp::ExpectIdle;
+    else
+      return wants(
+          "expect switch N on|off, var N V, item N [COUNT], map N, hp N, shown PATH, hidden PATH, event N "
+          "shown|hidden, panel NAME|none, message on|off, dialog TEXT or idle");
+    return std::nullopt;
+  }
+  return std::optional<std::string>("unknown command \"" + verb + "\"");
+}
+
+}  // namespace
+
+bool PlayScript::Parse(std::string_view text, PlayScript& out, std::string& error) {
+  out = PlayScript{};
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    ++lineNo;
+    const std::string line = StripComment(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (line.empty()) continue;
+    PlayStep step;
+    step.line = lineNo;
+    step.source = line;
+    if (auto bad = ParseWords(Words(line), line, step)) {
+      error = "line " + std::to_string(lineNo) + ": " + *bad + " in \"" + line + "\"";
+      return false;
+    }
+    if (IsSetup(step.op)) {
+      if (!out.steps.empty()) {
+        error = "line " + std::to_string(lineNo) + ": \"" + line +
+                "\" sets the starting state and must come before every play line";
+        return false;
+      }
+      out.setup.push_back(std::move(step));
+    } else {
+      out.steps.push_back(std::move(step));
+    }
+  }
+  return true;
+}
+
+bool PlayScript::ApplySetup(SaveData& state, std::string& error) const {
+  for (const PlayStep& s : setup) {
+    switch (s.op) {
+      case PlayOp::StartChapter:
+      case PlayOp::StartSave: {
+        const std::string text = s.op == PlayOp::StartSave ? s.text : DataLoader::ChapterStartString(s.a);
+        SaveData fresh;
+        std::string why;
+        if (!ReadSaveString(text, fresh, why, SaveLog::Quiet)) {
+          error = "line " + std::to_string(s.line) + ": not a save string: " + why;
+          return false;
+        }
+        state = std::move(fresh);
+        break;
+      }
+      case PlayOp::SetSwitch: state.switchList.Set(s.a, s.flag); break;
+      case PlayOp::SetVar: state.variableList.Set(s.a, s.b); break;
+      case PlayOp::SetItem: {
+        auto it = state.itemList.begin();
+        while (it != state.itemList.end() && it->itemIndex != s.a) ++it;
+        if (s.b == 0) {
+          if (it != state.itemList.end()) state.itemList.erase(it);
+        } else if (it != state.itemList.end()) {
+          it->itemCount = s.b;
+        } else {
+          state.itemList.push_back({s.a, s.b, false});
+        }
+        break;
+      }
+      case PlayOp::SetMap: state.mapIndex = s.a; break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+std::string PlayFailure::Describe() const {
+  return "line " + std::to_string(line) + ": " + source + ": " + message;
+}
+
+void PlayRunner::Frame() { engine_.Frame(kFrame); }
+void PlayRunner::Advance(float seconds) { engine_.Advance(seconds, kFrame); }
+
+std::optional<PlayFailure> PlayRunner::Run(const PlayScript& script) {
+  for (const PlayStep& step : script.steps)
+    if (auto bad = Step(step)) return PlayFailure{step.line, step.source, *bad};
+  return std::nullopt;
+}
+
+std::optional<std::string> PlayRunner::TapNode(Node* n, const std::string& what) {
+  if (!n) return "no node " + what;
+  if (!n->ActiveInHierarchy()) return what + " (\"" + n->PathFromRoot() + "\") is not shown";
+  const Vec2 at = CentreOf(*n);
+  Node* hit = engine_.GetInput().UnderPointer(at);
+  if (hit != n && !(hit && hit->IsDescendantOf(n)))
+    return what + " (\"" + n->PathFromRoot() + "\") cannot be tapped: " +
+           (hit ? "\"" + hit->PathFromRoot() + "\" is on top of it" : std::string("nothing there takes taps"));
+  engine_.GetInput().Tap(at);
+  Frame();
+  return std::nullopt;
+}
+
+std::optional<std::string> PlayRunner::Tap(const std::string& path) {
+  Node* n = FindNode(engine_, path);
+  if (!n) return "no node \"" + path + "\"";
+  return TapNode(n, "\"" + path + "\"");
+}
+
+std::optional<std::string> PlayRunner::TapEvent(int index) {
+  StageManager* stage = StageManager::Instance();
+  if (!stage) return std::string("no stage: the game scene is not up");
+  EventObj* obj = stage->GetEventObjByIndex(index);
+  if (!obj) return "no live event object " + std::to_string(index) + " on map " + std::to_string(GameManager::playerInfo.mapIndex);
+  if (!obj->IsShown() || !obj->eventButton) return "event object " + std::to_string(index) + " is hidden";
+  return TapNode(obj->eventButton->GetNode(), "event object " + std::to_string(index));
+}
+
+std::optional<std::string> PlayRunner::SelectItem(int item) {
+  if (OwnedCount(item) <= 0) return "item " + std::to_string(item) + " is not owned";
+  MainPanel* panel = MainPanel::Instance();
+  ScrollList* bar = panel ? panel->mLoopListView : nullptr;
+  if (!bar) return std::string("no item bar");
+  auto slotOf = [&]() -> Node* {
+    for (int i = 0; i < bar->ItemCount(); ++i) {
+      Node* row = bar->ShownItem(i);
+      ItemObj* slot = row ? row->Get<ItemObj>() : nullptr;
+      if (slot && slot->selfData && slot->selfData->index == item && slot->selfBtn) return slot->selfBtn->GetNode();
+    }
+    return nullptr;
+  };
+  Node* slot = slotOf();
+  // A swipe along the bar brings a slot into view; step through the offsets
+  // a row at a time until the slot shows.
+  for (int i = 0; !slot && i < bar->ItemCount(); ++i) {
+    bar->ScrollTo(static_cast<float>(i) * (bar->itemSize + bar->spacing));
+    Frame();
+    slot = slotOf();
+  }
+  if (!slot) return "item " + std::to_string(item) + " has no slot in the item bar";
+  return TapNode(slot, "the slot of item " + std::to_string(item));
+}
+
+bool PlayRunner::ReadOnce(bool* tapped) {
+  *tapped = false;
+  if (DialogPanel* panel = ShownDialog()) {
+    if (panel->showTextFinish || (panel->data && panel->data->canSkip)) {
+      *tapped = !TapNode(panel->controlBtn ? panel->controlBtn->GetNode() : nullptr, "the dialogue box").has_value();
+    }
+    return true;
+  }
+  MaskManager* mask = MaskManager::Instance();
+  if (MaskTextShown(mask)) {
+    if (mask->showTextFinish) *tapped = !TapNode(mask->maskBtn->GetNode(), "the mask text").has_value();
+    return true;
+  }
+  return false;
+}
+
+std::optional<std::string> PlayRunner::Read(float maxSeconds) {
+  int quiet = 0;
+  for (float waited = 0; waited < maxSeconds;) {
+    bool tapped = false;
+    if (ReadOnce(&tapped)) {
+      quiet = 0;
+      if (tapped) continue;
+    } else if (++quiet > kQuietFrames) {
+      return std::nullopt;
+    }
+    Frame();
+    waited += kFrame;
+  }
+  std::string what;
+  Idle(&what);
+  return "still reading after " + std::to_string(static_cast<int>(maxSeconds)) + " s (" + what + ")";
+}
+
+bool PlayRunner::Idle(std::string* what) {
+  std::vector<std::string> on;
+  if (StageManager::autoEventRunning) on.emplace_back("busy");
+  if (StageManager::searchEvent) on.emplace_back("searching");
+  if (MaskManager* mask = MaskManager::Instance(); mask && mask->IsCovered()) on.emplace_back("mask covered");
+  if (MaskTextShown(MaskManager::Instance())) on.emplace_back("mask text \"" + MaskManager::Instance()->maskText->text + "\" shown");
+  if (DialogPanel* panel = ShownDialog())
+    on.emplace_back("dialogue \"" + (panel->data ? panel->data->dialogTxt : std::string()) + "\" open");
+  if (what) {
+    what->clear();
+    for (const auto& s : on) *what += (what->empty() ? "" : ", ") + s;
+    if (what->empty()) *what = "idle";
+  }
+  return on.empty();
+}
+
+std::optional<std::string> PlayRunner::WaitIdle(float maxSeconds, bool read) {
+  for (float waited = 0; waited < maxSeconds;) {
+    if (Idle()) return std::nullopt;
+    bool tapped = false;
+    if (read && ReadOnce(&tapped) && tapped) continue;
+    Frame();
+    waited += kFrame;
+  }
+  std::string what;
+  Idle(&what);
+  return "not idle after " + std::to_string(static_cast<int>(maxSeconds)) + " s (" + what + ")";
+}
+
+std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
+  const SaveData& state = GameManager::playerInfo;
+  auto num = [](int v) { return std::to_string(v); };
+  switch (s.op) {
+    case PlayOp::Tap: return Tap(s.text);
+    case PlayOp::Event: return TapEvent(s.a);
+    case PlayOp::Use:
+      if (auto bad = SelectItem(s.a)) return bad;
+      return TapEvent(s.b);
+    case PlayOp::Select: return SelectItem(s.a);
+    case PlayOp::Drag: {
+      Node* n = FindNode(engine_, s.text);
+      if (!ActiveNode(n)) return "\"" + s.text + "\" is " + (n ? "not shown" : "missing");
+      const Vec2 from = CentreOf(*n), to = from + Vec2{s.dx, s.dy};
+      Input& in = engine_.GetInput();
+      in.PointerDown(0, from);
+      Frame();
+      constexpr int kSteps = 5;
+      for (int i = 1; i <= kSteps; ++i) {
+        in.PointerMove(0, from + (to - from) * (static_cast<float>(i) / kSteps));
+        Frame();
+      }
+      in.PointerUp(0, to);
+      Frame();
+      return std::nullopt;
+    }
+    case PlayOp::Phone: {
+      MainPanel* panel = MainPanel::Instance();
+      if (!panel || !panel->phoneBtn) return std::string("no phone button");
+      return TapNode(panel->phoneBtn->GetNode(), "the phone button");
+    }
+    case PlayOp::Advance: Advance(s.seconds); return std::nullopt;
+    case PlayOp::Read: return Read(s.seconds);
+    case PlayOp::WaitIdle: return WaitIdle(s.seconds, false);
+    case PlayOp::Settle: return WaitIdle(s.seconds, true);
+
+    case PlayOp::ExpectSwitch: {
+      const bool* v = state.switchList.Find(s.a);
+      const bool on = v && *v;
+      if (on == s.flag) return std::nullopt;
+      return "switch " + num(s.a) + " is " + (on ? "on" : "off");
+    }
+    case PlayOp::ExpectVar: {
+      const int* v = state.variableList.Find(s.a);
+      const int value = v ? *v : 0;
+      if (value == s.b) return std::nullopt;
+      return "variable " + num(s.a) + " is " + num(value);
+    }
+    case PlayOp::ExpectItem: {
+      const int owned = OwnedCount(s.a);
+      if (s.hasB ? owned == s.b : owned > 0) return std::nullopt;
+      return owned > 0 ? "item " + num(s.a) + ": " + num(owned) + " owned" : "item " + num(s.a) + " is not owned";
+    }
+    case PlayOp::ExpectMap:
+      if (state.mapIndex == s.a) return std::nullopt;
+      return "the map is " + num(state.mapIndex);
+    case PlayOp::ExpectHp:
+      if (state.selfHp == s.a) return std::nullopt;
+      return "hit points are " + num(state.selfHp);
+    case PlayOp::ExpectShown:
+    case PlayOp::ExpectHidden: {
+      Node* n = FindNode(engine_, s.text);
+      const bool shown = ActiveNode(n);
+      if (shown == (s.op == PlayOp::ExpectShown)) return std::nullopt;
+      return "\"" + s.text + "\" is " + (shown ? "shown" : n ? "hidden" : "missing");
+    }
+    case PlayOp::ExpectEvent: {
+      StageManager* stage = StageManager::Instance();
+      EventObj* obj = stage ? stage->GetEventObjByIndex(s.a) : nullptr;
+      const bool shown = obj && obj->IsShown();
+      if (shown == s.flag) return std::nullopt;
+      return "event object " + num(s.a) + " is " + (shown ? "shown" : obj ? "hidden" : "not on this map");
+    }
+    case PlayOp::ExpectPanel: {
+      StageManager* stage = StageManager::Instance();
+      Node* open = stage ? stage->gamePanel.Get() : nullptr;
+      const std::string openName = open ? open->Name() : "";
+      if (s.text == "none") {
+        if (!open) return std::nullopt;
+        return "panel \"" + openName + "\" is open";
+      }
+      for (int i = 0; i < kGamePanelCount; ++i) {
+        const PanelRow& row = PanelRows()[i];
+        if (s.text != row.name) continue;
+        if (open && openName == row.templateName) return std::nullopt;
+        break;
+      }
+      return open ? "panel \"" + openName + "\" is open" : std::string("no panel is open");
+    }
+    case PlayOp::ExpectMessage: {
+      StageManager* stage = StageManager::Instance();
+      const bool waiting = stage && stage->newMessage;
+      if (waiting == s.flag) return std::nullopt;
+      return waiting ? std::string("a message waits") : std::string("no message waits");
+    }
+    case PlayOp::ExpectDialog: {
+      std::string shown;
+      if (DialogPanel* panel = ShownDialog(); panel && panel->data) shown = panel->data->dialogTxt;
+      else if (MaskTextShown(MaskManager::Instance())) shown = MaskManager::Instance()->maskText->text;
+      else return std::string("no dialogue is shown");
+      if (shown.find(s.text) != std::string::npos) return std::nullopt;
+      return "the line shown is \"" + shown + "\"";
+    }
+    case PlayOp::ExpectIdle: {
+      std::string what;
+      if (Idle(&what)) return std::nullopt;
+      return what;
+    }
+    default: return std::nullopt;  // setup lines: applied before the game started
+  }
+}
+
+}  // namespace yh
