@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ScrollList.h"
 #include "engine/scene/WheelList.h"
 #include "engine/scene/Widgets.h"
@@ -334,6 +335,7 @@ void RegisterWidgets(TemplateRegistry& reg) {
     r.Read("itemTemplate", c->itemTemplate);
     return c;
   });
+  ParticleEmitter::Register(reg);
 }
 
 struct PendingComponents {
