@@ -217,8 +217,7 @@ class StageManager : public Component, public StageLink {
  private:
   void StartTwinkle();
   void StopTwinkle();
-  // Main-panel calls, kept in one file (StageMainPanel.cpp).
-  void MainPanelOnStart();
+  // The main panel's empty-tap counter.
   void MainPanelInvalidClickReset();
   void MainPanelInvalidClickOpen();
 
