@@ -7,6 +7,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
 #include "state/ChapterStarts.h"
+#include "state/DollPrefs.h"
 #include "state/GameManager.h"
 #include "state/SaveString.h"
 
@@ -90,6 +91,7 @@ const std::string& DataLoader::ChapterStartString(int chapter) {
 
 void DataLoader::CreateSaveDataBegin(int chapter) {
   DataStr = ChapterStartString(chapter);
+  if (Prefs* prefs = GameManager::GetPrefs()) ClearDollItems(*prefs);
   if (Prefs* prefs = GameManager::GetPrefs()) prefs->SetString(kPrefTempData, DataStr);
   else Log::Error("没有偏好存储，存档只保存在内存中");
   if (GameManager* gm = GameManager::Instance) gm->ReloadSaveData();
