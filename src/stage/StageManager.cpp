@@ -256,8 +256,6 @@ void StageManager::SetMapData() {
 
 void StageManager::StartTwinkle() {
   const MapData& m = *curMapData;
-  const float total = 2 * std::max(0, m.twincleCount) * m.twincleTime + m.twincleWaitingTime + m.lightUpSpeed +
-                      m.lightUpTime + m.lightOutSpeed + m.lightOutTime;
   twincleQuence = Tw::NewSequence();
   twincleQuence.Pause();
   twincleQuence.Append(Tw::Fade(lightImg, 0, 0));
@@ -272,13 +270,7 @@ void StageManager::StartTwinkle() {
   twincleQuence.AppendInterval(m.lightUpTime);
   twincleQuence.Append(Tw::Fade(lightImg, 0, m.lightOutSpeed));
   twincleQuence.AppendInterval(m.lightOutTime);
-  // A pattern that takes no time cannot repeat endlessly (it would spin
-  // within one frame): it plays once and the light rests where it ends.
-  if (total > 0) {
-    twincleQuence.SetLoops(-1);
-  } else {
-    Log::Warning("地图" + std::to_string(m.index) + "的闪烁时长为0，只闪一次");
-  }
+  twincleQuence.SetLoops(-1);
   twincleQuence.SetLink(Life());
   twincleQuence.Play();
 }

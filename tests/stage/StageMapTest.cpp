@@ -254,3 +254,32 @@ TEST(StageLifecycle, ANewStageStartsWithTheGameWideFlagsCleared) {
 
 }  // namespace
 }  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+TEST(StageMaps, FaultyMapDataLeavesThePlayerInControl) {
+  struct Case {
+    const char* name;
+    int map;
+    int mapAfter;
+    bool lightShown;
+    const char* logged;
+  } cases[] = {
+      {"a light whose picture is missing is not drawn as a white sheet", 2009, 2009, false, "灯光图不存在"},
+      {"a map without a record keeps the current one", 9999, 2001, false, "9999没有记录"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness game(OnMap(2001));
+    game.Stage()->OnMoveMap(c.map, false);
+    ASSERT_TRUE(game.WaitIdle());
+    EXPECT_TRUE(game.LogHas(c.logged));
+    EXPECT_EQ(game.Stage()->curMapData->index, c.mapAfter);
+    EXPECT_EQ(game.Stage()->lightImg->GetNode()->ActiveSelf(), c.lightShown);
+    EXPECT_FALSE(game.Busy());
+  }
+}
+
+}  // namespace
+}  // namespace yh::test
