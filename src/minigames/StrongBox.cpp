@@ -96,21 +96,16 @@ void StrongBox::Update(float dt) {
   if (isPress && turntable) turntable->rotation += rotateArrow * dt * rotateSpeed;
 }
 
-void StrongBox::OnRightBtnClick() {
-  Press(-1);
-  if (isPress) pressedBy_ = rightBtn;
-}
+void StrongBox::OnRightBtnClick() { Press(-1, rightBtn); }
 
-void StrongBox::OnLeftBtnClick() {
-  Press(1);
-  if (isPress) pressedBy_ = leftBtn;
-}
+void StrongBox::OnLeftBtnClick() { Press(1, leftBtn); }
 
-void StrongBox::Press(float arrowZ) {
+void StrongBox::Press(float arrowZ, HoldButton* by) {
   if (Busy() || isPress) return;
   SetBusy(true);
   isPress = true;
   rotateArrow = arrowZ;
+  pressedBy_ = by;
 }
 
 void StrongBox::UnClick() {

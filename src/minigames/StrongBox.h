@@ -72,7 +72,7 @@ class StrongBox : public PanelBase {
   void OnHide();
 
  private:
-  void Press(float arrowZ);
+  void Press(float arrowZ, HoldButton* by);
   HoldButton* pressedBy_ = nullptr;
   std::vector<std::pair<Button*, int>> bindings_;
   std::vector<std::pair<HoldButton*, int>> holds_;
