@@ -52,6 +52,8 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 Node* Component::FindNode(std::string_view path) const {
+  // "." is the component's own node (a panel binding widgets on its root).
+  if (path == ".") return node_;
   if (Node* n = LookUnder(node_, path)) return n;
   if (auto* scope = detail::CurrentTemplateScope()) return LookUnder(scope->root, path);
   return nullptr;

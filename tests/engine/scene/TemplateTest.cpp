@@ -36,7 +36,12 @@ class ClosePanel : public Component {
 class SeesWholeTree : public Component {
  public:
   bool sawClose = false;
-  void Awake() override { sawClose = FindNode("Close") && FindNode("Close")->Get<Button>(); }
+  bool selfIsDot = false;  // "." binds the component's own node
+  void Awake() override {
+    sawClose = FindNode("Close") && FindNode("Close")->Get<Button>();
+    Button* own = nullptr;
+    selfIsDot = Bind(own, ".") && own == GetNode()->Get<Button>();
+  }
 };
 
 class TemplateTest : public ::testing::Test {
@@ -82,6 +87,7 @@ TEST_F(TemplateTest, BuildsNodesWidgetsAndBindsFieldsThenStartsNextFrame) {
   EXPECT_EQ(panel->close, root->FindPath("Close")->Get<Button>());
   EXPECT_EQ(panel->dish, root->FindPath("Tower/Dish3"));
   EXPECT_TRUE(root->FindPath("Close")->Get<SeesWholeTree>()->sawClose);
+  EXPECT_TRUE(root->FindPath("Close")->Get<SeesWholeTree>()->selfIsDot);
 
   auto* img = root->FindPath("Tower/Dish3")->Get<Image>();
   ASSERT_TRUE(img && img->sprite);
