@@ -140,6 +140,12 @@ class WaterTankPanel : public ::testing::Test {
     ADManager::Instance().Configure(&game->GetEngine(), &video, nullptr, AdSettings{"123456789", Channel::Default});
     ADManager::Instance().LoadRewardAd();
     video.ReportLoaded();
+    switchWrites = Bus::Instance().Subscribe<SetSwitchEvent>([this](const SetSwitchEvent& e) {
+      if (e.index == WaterTankGame::kSwitchSolved) ++solvedWrites;
+    });
+    Reopen();
+  }
+  void Reopen() {
     game->Stage()->SetWaterPipePanel();
     game->Advance(0.5f);
     Node* node = game->Stage()->gamePanel.Get();
@@ -147,9 +153,6 @@ class WaterTankPanel : public ::testing::Test {
     panel = node->Get<WaterTankGame>();
     ASSERT_NE(panel, nullptr);
     life = panel->Life();
-    switchWrites = Bus::Instance().Subscribe<SetSwitchEvent>([this](const SetSwitchEvent& e) {
-      if (e.index == WaterTankGame::kSwitchSolved) ++solvedWrites;
-    });
   }
   void TearDown() override {
     switchWrites = {};
@@ -313,6 +316,49 @@ TEST_F(WaterTankPanel, ARewardAfterLeavingRunsNothing) {
   game->Advance(2.0f);
   EXPECT_FALSE(game->Switch(WaterTankGame::kSwitchSolved));
   EXPECT_EQ(solvedWrites, 0);
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+// The turn's busy flag is shared by every pipe and outlives the panel: a
+// panel left in the middle of a turn or of the cover lifting must not leave
+// the next one frozen.
+TEST_F(WaterTankPanel, LeavingMidAnimationLeavesTheNextOpeningPlayable) {
+  struct Case {
+    const char* what;
+    bool chained;
+  };
+  for (const Case c : {Case{"mid-turn", false}, Case{"mid-cover", true}}) {
+    SCOPED_TRACE(c.what);
+    Open(c.chained);
+    if (c.chained) {
+      game->SelectItem(WaterTankGame::kItemCutter);
+      ASSERT_TRUE(game->TapNode(panel->chainBtn->GetNode()));
+    } else {
+      TapPipe({0, 0});
+    }
+    ASSERT_TRUE(WaterPipe::isRotate);
+    ASSERT_TRUE(game->Tap(panel->GetNode()->PathFromRoot() + "/ExitBtn"));
+    ASSERT_TRUE(game->WaitIdle());
+    ASSERT_TRUE(Closed());
+
+    Reopen();
+    EXPECT_TRUE(panel->openPanel->ActiveSelf());
+    EXPECT_FALSE(panel->closePanel->GetNode()->ActiveSelf());
+    EXPECT_FALSE(WaterPipe::isRotate);
+    const PipeOpenings before = panel->GetPipe({0, 0})->arrowList;
+    EXPECT_EQ(before, TurnClockwise(WaterTankGame::PipeBaseData().at(2), 2)) << "every opening starts from the layout";
+    TapPipe({0, 0});
+    game->Advance(0.6f);
+    EXPECT_EQ(panel->GetPipe({0, 0})->arrowList, TurnClockwise(before, 1));
+    switchWrites = {};
+    ADManager::Instance().Shutdown();
+    game.reset();
+  }
 }
 
 }  // namespace

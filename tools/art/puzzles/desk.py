@@ -250,6 +250,7 @@ def drawer(opened):
         ui.paper(s, 320, 18, 220, 120, "drawing", base="#e0d6bc", count=6, edge=0.3)  # the children's drawing
         figure(s, 400, 128, 80, ui.INK2)
         figure(s, 450, 128, 60, ui.INK2, coat=ui.VERM2)
+        s.path("M410,92 Q426,100 442,96", fill="none", stroke=ui.INK2, stroke_width=3, stroke_linecap="round")  # hands held
         s.path(brush([(372, 60), (420, 110), (392, 84), (430, 62)], 9, (1, 1, 0.8)), fill=ui.INK, fill_opacity=0.85)
         y0 = 150
     else:
