@@ -219,6 +219,10 @@ TEST_F(WaterTankPanel, TheChainNeedsThePliersThenTheCoverOpens) {
   EXPECT_TRUE(panel->skipBtn->GetNode()->ActiveSelf());
   EXPECT_FALSE(WaterPipe::isRotate);
   EXPECT_EQ(SelectedCount(), 1) << "only the inlet holds water at the start";
+  const PipeOpenings before = panel->GetPipe({2, 1})->arrowList;
+  TapPipe({2, 1});
+  game->Advance(0.6f);
+  EXPECT_EQ(panel->GetPipe({2, 1})->arrowList, TurnClockwise(before, 1)) << "the revealed pipes take taps";
 }
 
 TEST_F(WaterTankPanel, SolvedByTapsClosesThePanel) {
