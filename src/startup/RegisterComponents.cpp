@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "engine/scene/Template.h"
+#include "minigames/CameraGame.h"
 #include "minigames/Desk.h"
 #include "minigames/Diary.h"
 #include "minigames/HoldButton.h"
+#include "minigames/MatryoshkaDoll.h"
 #include "minigames/PasswordBox.h"
+#include "minigames/PigHead.h"
+#include "minigames/RatHole.h"
+#include "minigames/ScreeningRoom.h"
 #include "minigames/StrongBox.h"
 #include "minigames/Temple.h"
 #include "minigames/TowerOfHanoi.h"
@@ -74,6 +79,11 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   // --- mini-games
   TowerOfHanoiGame::Register(reg);
   Temple::Register(reg);
+  MatryoshkaDoll::Register(reg);
+  RatHole::Register(reg);
+  PigHead::Register(reg);
+  ScreeningRoom::Register(reg);
+  CameraGame::Register(reg);
   DiaryGame::Register(reg);
   PasswordBox::Register(reg);
   StrongBox::Register(reg);

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""The shelf of nesting dolls and its panel template:
+
+    python3 tools/art/puzzles/dolls.py    # assets/sprites/Matryoshka/, DollImage/, templates/MatryoshkaDollObj.json
+
+Each doll is two sprites, 200 wide: the lower half (200 x 160) and the
+upper half (200 x 220), whose lower rim slides over the lower half. In the
+template the upper half sits at local y 0 when closed and is lifted to 156
+when open; the item inside shows between the two. DollImage holds the two
+pictures a doll shows at native size (200 x 300): the torn photo (item 10)
+and the whole family photo it becomes (item 110). Deterministic.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+import desk  # noqa: E402
+import make_ui as ui  # noqa: E402
+from panelkit import button, close_button, hit_area, image, node, text, write_template  # noqa: E402
+from svgkit import Svg, blob, brush, fmt, rng, rounded_rect, smooth_closed  # noqa: E402
+
+ATLAS = "Matryoshka"
+W, LOW, UP = 200, 160, 220
+# name, body colour, trim, scale, position on the shelves, preference number, input, output
+DOLLS = [
+    ("Dad", "#1f2a3a", ui.GOLD, 1.0, -230, 0, 8, -1, -1),
+    ("Mom", "#4a1c1a", ui.GOLD, 0.92, 0, 0, 9, -1, -1),
+    ("Son", "#26323a", ui.GOLD2, 0.8, 230, 0, 10, -1, -1),
+    ("Daughter", "#6b2420", ui.GOLD2, 0.74, -130, 1, 11, 10, 110),
+    ("Buddha", "#5a4526", ui.GLOW, 0.9, 130, 1, 12, -1, -1),
+]
+SHELVES = (560, 1100)  # y of the two shelf boards in the picture (top-down)
+DOLL_FOOT = 180  # from a doll node's centre down to the foot of its lower half
+
+
+def shelf_background():
+    s = Svg(720, 1600, "mbg")
+    s.rect(0, 0, 720, 1600, fill=s.lin(0, 0, 0, 1600, [(0, "#101317"), (1, "#1a1d22")]))
+    ui.ink_wash(s, "dollwall", 0, 0, 720, 1400, ui.MIST, 20, op=(0.04, 0.12), size=(80, 220))
+    s.rect(0, 0, 720, 1600, fill=s.rad(360, 700, 640, [(0, ui.AMBER, 0.08), (1, ui.AMBER, 0)]))
+    # the cabinet's sides and the two boards
+    s.rect(14, 80, 26, 1300, fill="#1c150f")
+    s.rect(680, 80, 26, 1300, fill="#1c150f")
+    for y in SHELVES:
+        desk.wood(s, 14, y, 692, 36, "shelf%d" % y, base="#3a2c1f")
+        s.rect(14, y + 36, 692, 14, fill="#000", fill_opacity=0.5)
+        s.rect(14, y, 692, 2, fill=ui.GOLD2, fill_opacity=0.6)
+    # dust on the boards, a child's scratches on the left post
+    g = rng("dolldust")
+    for _ in range(30):
+        y = SHELVES[g.randrange(2)] + g.uniform(2, 10)
+        s.ellipse(g.uniform(40, 680), y, g.uniform(6, 30), 2, fill=ui.FOG, fill_opacity=fmt(g.uniform(0.05, 0.15)))
+    for i in range(6):
+        y = 700 + i * 90
+        s.path(f"M22,{y} l14,-6", stroke=ui.PAPER3, stroke_width=1.4, stroke_opacity=0.5)
+    return s
+
+
+def face(s, cx, cy, r, seed, scratched=False):
+    s.ellipse(cx, cy, r, r * 1.05, fill=ui.BONE)
+    s.ellipse(cx - r * 0.45, cy + r * 0.25, r * 0.18, r * 0.12, fill=ui.VERM, fill_opacity=0.35)
+    s.ellipse(cx + r * 0.45, cy + r * 0.25, r * 0.18, r * 0.12, fill=ui.VERM, fill_opacity=0.35)
+    s.path(f"M{fmt(cx - r * 0.45)},{fmt(cy - r * 0.1)} q{fmt(r * 0.15)},{fmt(-r * 0.12)} {fmt(r * 0.3)},0", fill="none",
+           stroke=ui.INK, stroke_width=fmt(r * 0.07), stroke_linecap="round")
+    s.path(f"M{fmt(cx + r * 0.15)},{fmt(cy - r * 0.1)} q{fmt(r * 0.15)},{fmt(-r * 0.12)} {fmt(r * 0.3)},0", fill="none",
+           stroke=ui.INK, stroke_width=fmt(r * 0.07), stroke_linecap="round")
+    s.path(f"M{fmt(cx - r * 0.12)},{fmt(cy + r * 0.45)} q{fmt(r * 0.12)},{fmt(r * 0.08)} {fmt(r * 0.24)},0", fill="none",
+           stroke=ui.VERM2, stroke_width=fmt(r * 0.08), stroke_linecap="round")
+    if scratched:
+        g = rng("scratch:" + seed)
+        for _ in range(7):
+            x0, y0 = cx + g.uniform(-r, r * 0.6), cy + g.uniform(-r, r * 0.4)
+            s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(10, 26))},{fmt(g.uniform(6, 20))}", stroke=ui.INK2,
+                   stroke_width=fmt(g.uniform(1.2, 2.4)), stroke_opacity=0.75, stroke_linecap="round")
+
+
+def lacquer_body(s, pts, col, trim, seed):
+    s.path(smooth_closed(pts), fill=s.lin(0, 0, W, 0, [(0, "#050607"), (0.35, col), (0.6, col), (1, "#050607")]))
+    s.path(smooth_closed(pts), fill="none", stroke=trim, stroke_width=2, stroke_opacity=0.7)
+    g = rng("lac:" + seed)
+    for _ in range(6):
+        s.path(blob(g, g.uniform(40, 160), g.uniform(20, 140), g.uniform(8, 24), g.uniform(3, 8), 0.3, 8),
+               fill=ui.BONE, fill_opacity=fmt(g.uniform(0.03, 0.07)))
+
+
+def lower(name, col, trim):
+    s = Svg(W, LOW, "ml" + name)
+    pts = [(18, 0), (182, 0), (196, 60), (188, 130), (150, 158), (50, 158), (12, 130), (4, 60)]
+    lacquer_body(s, pts, col, trim, name + "low")
+    # the painted apron: a flower band in worn gold
+    s.path("M20,60 Q100,90 180,60", fill="none", stroke=trim, stroke_width=3, stroke_opacity=0.8)
+    for x in (60, 100, 140):
+        s.circle(x, 100, 12, fill="none", stroke=trim, stroke_width=2, stroke_opacity=0.7)
+        s.circle(x, 100, 4, fill=trim, fill_opacity=0.7)
+    if name == "Daughter":
+        g = rng("dlow")
+        for _ in range(9):
+            x0, y0 = g.uniform(20, 170), g.uniform(20, 140)
+            s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(8, 30))},{fmt(g.uniform(-10, 10))}", stroke=ui.INK2,
+                   stroke_width=fmt(g.uniform(1, 2.2)), stroke_opacity=0.7)
+    s.rect(0, 0, W, 6, fill="#000", fill_opacity=0.6)
+    return s
+
+
+def upper(name, col, trim):
+    s = Svg(W, UP, "mu" + name)
+    pts = [(100, 4), (150, 14), (178, 60), (186, 120), (196, 210), (4, 210), (14, 120), (22, 60), (50, 14)]
+    lacquer_body(s, pts, col, trim, name + "up")
+    if name == "Buddha":
+        s.circle(100, 82, 62, fill=s.rad(100, 82, 62, [(0, ui.GLOW, 0.35), (1, ui.GLOW, 0)]))
+        s.ellipse(100, 84, 40, 44, fill="#c9a664")
+        s.path("M74,80 q10,-6 20,0 M106,80 q10,-6 20,0", fill="none", stroke=ui.INK, stroke_width=3, stroke_linecap="round")
+        s.path("M88,106 q12,8 24,0", fill="none", stroke=ui.INK, stroke_width=2.5, stroke_linecap="round")
+        s.circle(100, 62, 4, fill=ui.VERM)
+    else:
+        # a headscarf line, then the face
+        s.path("M30,120 Q100,150 170,120", fill="none", stroke=trim, stroke_width=3, stroke_opacity=0.8)
+        face(s, 100, 82, 38, name, scratched=(name == "Daughter"))
+        if name == "Dad":
+            s.path("M66,50 Q100,30 134,50", fill="none", stroke=ui.INK, stroke_width=8, stroke_linecap="round")
+        if name == "Mom":
+            s.path(smooth_closed([(60, 60), (100, 36), (140, 60), (134, 46), (100, 28), (66, 46)]), fill=ui.INK)
+    # the rim that slides over the lower half
+    s.rect(6, 196, 188, 24, fill="#000", fill_opacity=0.35)
+    s.rect(6, 196, 188, 3, fill=trim, fill_opacity=0.7)
+    return s
+
+
+def framed(photo, w, h):
+    """A DollImage canvas (200 x 300) with `photo` (w x h) standing in the middle."""
+    s = Svg(200, 300, "di")
+    k = 150 / w
+    x, y = (200 - w * k) / 2, (300 - h * k) / 2
+    s.rect(x + 4, y + 6, w * k, h * k, fill="#000", fill_opacity=0.5)
+    s.add(f'<g transform="translate({fmt(x)},{fmt(y)}) scale({round(k, 3)})">{photo.inner()}</g>')
+    return s
+
+
+def torn_photo():
+    p = desk.photo_girl()
+    # the face torn away: a ragged white tear across the top third
+    g = rng("tear")
+    pts = [(0, 0), (desk.PW, 0), (desk.PW, 60)]
+    x = desk.PW
+    while x > 0:
+        x -= g.uniform(10, 22)
+        pts.append((max(0, x), g.uniform(70, 115)))
+    pts.append((0, 80))
+    p.path("M" + " L".join(f"{fmt(a)},{fmt(b)}" for a, b in pts) + "Z", fill="#0b0c0f")
+    p.path("M" + " L".join(f"{fmt(a)},{fmt(b + 2)}" for a, b in pts[3:]), fill="none", stroke=ui.BONE, stroke_width=3)
+    return framed(p, desk.PW, desk.PH)
+
+
+def family_photo():
+    return framed(desk.photo_family(), desk.PW, desk.PH)
+
+
+def tips_button():
+    s = Svg(120, 120, "mtb")
+    ui.paper(s, 20, 14, 80, 96, "dolltipbtn", edge=0.3)
+    s.path(brush([(36, 40), (84, 40)], 5), fill=ui.INK2, fill_opacity=0.7)
+    s.path(brush([(36, 60), (76, 60)], 5), fill=ui.INK2, fill_opacity=0.7)
+    s.path(brush([(36, 80), (80, 80)], 5), fill=ui.INK2, fill_opacity=0.7)
+    ui.seal(s, 86, 96, 22, "dolltip")
+    return s
+
+
+def tips_card():
+    s = Svg(560, 360, "mtc")
+    ui.lacquer(s, 0, 0, 560, 360, "dollcard")
+    ui.paper(s, 30, 30, 500, 300, "dollcardpaper", edge=0.35)
+    ui.seal(s, 480, 280, 48, "dollcardseal")
+    return s
+
+
+def thread():
+    s = Svg(4, 100, "mth")
+    s.rect(1, 0, 2, 100, fill=ui.GOLD2, fill_opacity=0.8)
+    return s
+
+
+SPRITES = {"background": shelf_background, "tips_button": tips_button, "tips_card": tips_card, "thread": thread}
+for _d in DOLLS:
+    SPRITES[_d[0].lower() + "_low"] = (lambda d=_d: lower(d[0], d[1], d[2]))
+    SPRITES[_d[0].lower() + "_up"] = (lambda d=_d: upper(d[0], d[1], d[2]))
+
+
+def doll_node(d):
+    name, _, _, scale, x, shelf, number, inp, out = d
+    key = name.lower()
+    # standing on its board: the picture's y runs down from the top edge
+    pos = (x, round(800 - SHELVES[shelf] + DOLL_FOOT * scale, 1))
+    return node(name + "Doll", pos=pos, size=(W, 420), scale=scale,
+                comps=[hit_area(), button(),
+                       {"type": "DollObj", "targetVarIndex": number, "inputItem": inp, "outputItem": out}],
+                children=[
+                    node("LowDoll", pos=(0, -100), size=(W, LOW), comps=[image(f"{ATLAS}/{key}_low", raycast=False)]),
+                    node("ItemImage", pos=(0, 20), size=(200, 300), active=False, comps=[image(raycast=False)]),
+                    node("UpDoll", pos=(0, 0), size=(W, UP), comps=[image(f"{ATLAS}/{key}_up", raycast=False)],
+                         children=[node("Head", pos=(0, 106), size=(2, 2))]),
+                    node("Thread", size=(4, 100), comps=[image(f"{ATLAS}/thread", raycast=False),
+                                                        {"type": "DollLine", "startPos": "UpDoll/Head", "lineLength": 48}]),
+                ])
+
+
+def template():
+    return node("MatryoshkaDollObj", size=(720, 1600), comps=[image(f"{ATLAS}/background"), {"type": "MatryoshkaDoll"}],
+                children=[doll_node(d) for d in DOLLS] + [
+                    node("TipsBtn", pos=(-260, -470), size=(120, 120), comps=[image(f"{ATLAS}/tips_button"), button()]),
+                    close_button(pos=(290, -470)),  # the father's lid rises where the others have it
+                    node("TipsObj", pos=(0, 80), size=(720, 1600), active=False, comps=[image(color="#000000A0")],
+                         children=[node("Card", size=(560, 360), comps=[image(f"{ATLAS}/tips_card")], children=[
+                             node("Text", size=(460, 200), comps=[text("物归其位，人归其家。", 40, "#15181d")]),
+                             node("ExitTipsBtn", pos=(250, 150), size=(88, 88), comps=[image("UI/button_close"), button()]),
+                         ])]),
+                ])
+
+
+def main():
+    for name, fn in SPRITES.items():
+        ui.write(ATLAS, name, fn())
+    ui.write("DollImage", "10", torn_photo())
+    ui.write("DollImage", "110", family_photo())
+    write_template("MatryoshkaDollObj", template())
+    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS}, 2 under DollImage and the template")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
