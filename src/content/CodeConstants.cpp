@@ -6,131 +6,307 @@ namespace yh::code {
 
 namespace {
 
+// Panel numbers by name, for the owner column of the lists below.
+enum : int {
+  kProloguePanel = 1,
+  kWaterPipe,
+  kDiary,
+  kHanoi,
+  kRatHole,
+  kMatryoshkaDoll,
+  kDesk,
+  kPigHead,
+  kPasswordBox,
+  kTurntable,
+  kWindowGame,
+  kClockGame,
+  kStrongBox,
+  kTemple,
+  kScreeningRoom,
+  kCameraGame,
+  kEnding,
+  kCameraDiary,
+  kMaze,
+  kDistributionBox,
+  kChangingFace,
+  kVasePicturePuzzle,
+  kChessGame,
+  kObjectSearch,
+  kVasesGame,
+  kBlessingGame,
+  kCatEyeGame,
+  kChickenHeadGame,
+  kTelevision,
+  kLanternGame,
+  kExhaustionGame,
+  kTheEightTrigrams,
+  kMapGame,
+  kHangingPictures,
+  kCalculatorGame,
+  kMagazineGame,
+  kEnding2,
+  kDaughterDiary,
+  kBagGame,
+  kTreeHole,
+  kToad,
+  kBottleGame,
+  kToadDoor,
+};
+static_assert(kToadDoor == kPanelCount);
+
+constexpr Scope kEvery = kEveryChapter;
+constexpr Scope C1 = InChapter(1), C2 = InChapter(2), C3 = InChapter(3);
+constexpr Scope P(int panel) { return OfPanel(panel); }
+
 constexpr PanelInfo kPanels[] = {
-    {1, "ProloguePanel", "PrologueObj", -1},
-    {2, "WaterPipe", "WaterTankObj", -1},
-    {3, "Diary", "DiaryObj", -1},
-    {4, "Hanoi", "TowerOfHanoiObj", 16},
-    {5, "RatHole", "RatHoleObj", 17},
-    {6, "MatryoshkaDoll", "MatryoshkaDollObj", -1},
-    {7, "Desk", "DeskObj", -1},
-    {8, "PigHead", "PigHeadObj", -1},
-    {9, "PasswordBox", "BoxObj", -1},
-    {10, "Turntable", "TurntableObj", -1},  // the panel offers record 26 itself
-    {11, "WindowGame", "WindowsGameObj", 21},
-    {12, "ClockGame", "ClockObj", -1},
-    {13, "StrongBox", "StrongBoxObj", -1},
-    {14, "Temple", "TempleObj", -1},
-    {15, "ScreeningRoom", "ScreeningRoomObj", -1},
-    {16, "CameraGame", "CameraObj", -1},
-    {17, "Ending", "EndingObj", -1},
-    {18, "CameraDiary", "CameraDiary", -1},
-    {19, "Maze", "MazeObj", 58},
-    {20, "DistributionBox", "DistributionBoxObj", 55},
-    {21, "ChangingFace", "ChangingFacesObj", -1},
-    {22, "VasePicturePuzzle", "VasePicturePuzzleObj", 53},
-    {23, "ChessGame", "ChessGameObj", 56},
-    {24, "ObjectSearch", "ObjectSearchObj", -1},
-    {25, "VasesGame", "VasesGameObj", 54},
-    {26, "BlessingGame", "BlessingGameObj", 51},
-    {27, "CatEyeGame", "CatEyeObj", -1},
-    {28, "ChickenHeadGame", "ChickenHeadGameObj", 52},
-    {29, "Television", "", -1},  // a copy of an object of the game scene
-    {30, "LanternGame", "LanternGameObj", 57},
-    {31, "ExhaustionGame", "ExhaustionGameObj", 60},
-    {32, "TheEightTrigrams", "TheEightTrigrams", 59},
-    {33, "MapGame", "MapGameObj", 61},
-    {34, "HangingPictures", "HangingPicturesGame", -1},
-    {35, "CalculatorGame", "CalculatorGame", -1},
-    {36, "MagazineGame", "MagazineObj", -1},
-    {37, "Ending2", "Ending2Obj", -1},
-    {38, "DaughterDiary", "DaughterDiaryObj", -1},
-    {39, "BagGame", "BagGameObj", 82},
-    {40, "TreeHole", "TreeHolesPanel", 80},
-    {41, "Toad", "ToadObj", -1},
-    {42, "BottleGame", "BottleGameObj", 81},
-    {43, "ToadDoor", "ToadDoorObj", -1},
+    {1, "ProloguePanel", "PrologueObj", -1, 1, true},  // the runner opens it on the first map
+    {2, "WaterPipe", "WaterTankObj", -1, 1, false},
+    {3, "Diary", "DiaryObj", -1, 1, false},
+    {4, "Hanoi", "TowerOfHanoiObj", 16, 1, false},
+    {5, "RatHole", "RatHoleObj", 17, 1, false},
+    {6, "MatryoshkaDoll", "MatryoshkaDollObj", -1, 1, false},
+    {7, "Desk", "DeskObj", -1, 1, false},
+    {8, "PigHead", "PigHeadObj", -1, 1, false},
+    {9, "PasswordBox", "BoxObj", -1, 1, false},
+    {10, "Turntable", "TurntableObj", -1, 1, false},  // the panel offers record 26 itself
+    {11, "WindowGame", "WindowsGameObj", 21, 1, false},
+    {12, "ClockGame", "ClockObj", -1, 1, false},
+    {13, "StrongBox", "StrongBoxObj", -1, 1, false},
+    {14, "Temple", "TempleObj", -1, 1, false},
+    {15, "ScreeningRoom", "ScreeningRoomObj", -1, 1, false},
+    {16, "CameraGame", "CameraObj", -1, 1, false},
+    {17, "Ending", "EndingObj", -1, 1, false},
+    {18, "CameraDiary", "CameraDiary", -1, 1, false},
+    {19, "Maze", "MazeObj", 58, 2, false},
+    {20, "DistributionBox", "DistributionBoxObj", 55, 2, false},
+    {21, "ChangingFace", "ChangingFacesObj", -1, 2, false},
+    {22, "VasePicturePuzzle", "VasePicturePuzzleObj", 53, 2, false},
+    {23, "ChessGame", "ChessGameObj", 56, 2, false},
+    {24, "ObjectSearch", "ObjectSearchObj", -1, 2, false},
+    {25, "VasesGame", "VasesGameObj", 54, 2, false},
+    {26, "BlessingGame", "BlessingGameObj", 51, 2, false},
+    {27, "CatEyeGame", "CatEyeObj", -1, 2, false},
+    {28, "ChickenHeadGame", "ChickenHeadGameObj", 52, 2, false},
+    {29, "Television", "TelevisionGame", -1, 2, false},  // the game scene's switched-off television
+    {30, "LanternGame", "LanternGameObj", 57, 2, false},
+    {31, "ExhaustionGame", "ExhaustionGameObj", 60, 2, false},
+    {32, "TheEightTrigrams", "TheEightTrigrams", 59, 2, false},
+    {33, "MapGame", "MapGameObj", 61, 2, false},
+    {34, "HangingPictures", "HangingPicturesGame", -1, 2, false},
+    {35, "CalculatorGame", "CalculatorGame", -1, 2, false},
+    {36, "MagazineGame", "MagazineObj", -1, 2, false},
+    {37, "Ending2", "Ending2Obj", -1, 2, false},
+    {38, "DaughterDiary", "DaughterDiaryObj", -1, 2, false},
+    {39, "BagGame", "BagGameObj", 82, 3, false},
+    {40, "TreeHole", "TreeHolesPanel", 80, 3, false},
+    {41, "Toad", "ToadObj", -1, 3, false},
+    {42, "BottleGame", "BottleGameObj", 81, 3, false},
+    {43, "ToadDoor", "ToadDoorObj", -1, 3, false},
+};
+static_assert(std::size(kPanels) == kPanelCount);
+
+// clang-format off
+// Dialogue groups by owner: a group several panels show is listed under each.
+constexpr NumberNeed kDialogGroups[] = {
+    {-1, kEvery},
+    {1077, C1},
+    {13, P(kProloguePanel)}, {14, P(kProloguePanel)}, {15, P(kProloguePanel)}, {16, P(kProloguePanel)},
+    {17, P(kProloguePanel)},
+    {1010, P(kWaterPipe)},
+    {27, P(kDiary)}, {28, P(kDiary)}, {29, P(kDiary)}, {1024, P(kDiary)}, {1025, P(kDiary)},
+    {1026, P(kDiary)}, {1027, P(kDiary)}, {1028, P(kDiary)}, {1029, P(kDiary)}, {1137, P(kDiary)},
+    {1004, P(kRatHole)}, {1043, P(kRatHole)},
+    {1045, P(kDesk)}, {1047, P(kDesk)}, {1064, P(kDesk)},
+    {1024, P(kPasswordBox)}, {1208, P(kPasswordBox)},
+    {1059, P(kWindowGame)}, {1060, P(kWindowGame)},
+    {1065, P(kStrongBox)},
+    {1068, P(kTemple)}, {1069, P(kTemple)},
+    {1070, P(kScreeningRoom)},
+    {1072, P(kEnding)}, {1073, P(kEnding)}, {1074, P(kEnding)},
+    {1078, P(kCameraDiary)}, {1079, P(kCameraDiary)}, {1080, P(kCameraDiary)}, {1137, P(kCameraDiary)},
+    {1107, P(kMaze)},
+    {1087, P(kDistributionBox)}, {1088, P(kDistributionBox)}, {1089, P(kDistributionBox)},
+    {1091, P(kChangingFace)}, {1092, P(kChangingFace)}, {1093, P(kChangingFace)}, {1094, P(kChangingFace)},
+    {1095, P(kChangingFace)},
+    {1101, P(kVasePicturePuzzle)}, {1104, P(kVasePicturePuzzle)},
+    {1101, P(kChessGame)}, {1110, P(kChessGame)}, {1111, P(kChessGame)}, {1207, P(kChessGame)},
+    {1109, P(kObjectSearch)},
+    {1130, P(kVasesGame)}, {1162, P(kVasesGame)}, {1179, P(kVasesGame)}, {1180, P(kVasesGame)},
+    {1185, P(kVasesGame)}, {1205, P(kVasesGame)},
+    {1115, P(kBlessingGame)}, {1116, P(kBlessingGame)}, {1117, P(kBlessingGame)}, {1118, P(kBlessingGame)},
+    {1119, P(kBlessingGame)}, {1120, P(kBlessingGame)}, {1121, P(kBlessingGame)}, {1122, P(kBlessingGame)},
+    {1123, P(kBlessingGame)}, {1124, P(kBlessingGame)}, {1125, P(kBlessingGame)}, {1126, P(kBlessingGame)},
+    {1133, P(kCatEyeGame)}, {1135, P(kCatEyeGame)}, {1136, P(kCatEyeGame)}, {1206, P(kCatEyeGame)},
+    {1170, P(kChickenHeadGame)},
+    {1144, P(kTelevision)}, {1145, P(kTelevision)}, {1146, P(kTelevision)}, {1147, P(kTelevision)},
+    {1148, P(kTelevision)}, {1149, P(kTelevision)}, {1150, P(kTelevision)}, {1151, P(kTelevision)},
+    {1184, P(kTelevision)},
+    {1152, P(kLanternGame)}, {1154, P(kLanternGame)},
+    {1155, P(kExhaustionGame)},
+    {1156, P(kTheEightTrigrams)}, {1204, P(kTheEightTrigrams)},
+    {1178, P(kMapGame)}, {1181, P(kMapGame)}, {1182, P(kMapGame)}, {1183, P(kMapGame)}, {1186, P(kMapGame)},
+    {1157, P(kHangingPictures)},
+    {1024, P(kCalculatorGame)}, {1029, P(kCalculatorGame)},
+    {1137, P(kMagazineGame)},
+    {1187, P(kEnding2)},
+    {1188, P(kDaughterDiary)}, {1189, P(kDaughterDiary)}, {1190, P(kDaughterDiary)},
+    {1191, P(kDaughterDiary)}, {1192, P(kDaughterDiary)}, {1193, P(kDaughterDiary)},
+    {1236, P(kBagGame)}, {1237, P(kBagGame)}, {1239, P(kBagGame)},
+    {1238, P(kTreeHole)}, {1240, P(kTreeHole)}, {1241, P(kTreeHole)}, {1242, P(kTreeHole)},
+    {1243, P(kTreeHole)}, {1245, P(kTreeHole)},
+    {1254, P(kToad)}, {1255, P(kToad)},
+    {1249, P(kBottleGame)}, {1251, P(kBottleGame)}, {1252, P(kBottleGame)}, {1253, P(kBottleGame)},
+    {1256, P(kBottleGame)}, {1257, P(kBottleGame)},
+    {1258, P(kToadDoor)},
 };
 
-constexpr int kDialogGroups[] = {
-    kJumpScareDialog, 13, 14, 15, 16, 17,
-    // chapter one's panels
-    27, 28, 29, 1004, 1010, 1024, 1025, 1026, 1027, 1028, 1029, 1043, 1045, 1047, 1059, 1060, 1064, 1065, 1068,
-    1069, 1070, 1078, 1079, 1080, 1137, 1208,
-    // endings and the phone camera
-    kEndingOneGirlDialog, kEndingOneOpenDialog, kEndingOneSnowDialog, kCameraLockedDialog, kEndingTwoDialog,
-    // chapter two's panels
-    1087, 1088, 1089, 1091, 1092, 1093, 1094, 1095, 1101, 1104, 1107, 1109, 1110, 1111, 1115, 1116, 1117, 1118,
-    1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1130, 1133, 1135, 1136, 1144, 1145, 1146, 1147, 1148, 1149,
-    1150, 1151, 1152, 1154, 1155, 1156, 1157, 1162, 1170, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186,
-    1188, 1189, 1190, 1191, 1192, 1193, 1204, 1205, 1206, 1207,
-    // chapter three's panels
-    1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1245, 1249, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258,
+// Items by the panels that give, take or test for them.
+constexpr NumberNeed kItems[] = {
+    {2, P(kWaterPipe)}, {7, P(kDiary)}, {10, P(kDiary)}, {17, P(kPigHead)}, {100, P(kDesk)},
+    {102, P(kRatHole)}, {104, P(kDesk)}, {104, P(kPasswordBox)}, {110, P(kDesk)}, {110, P(kMatryoshkaDoll)},
+    {111, P(kRatHole)}, {113, P(kDesk)}, {114, P(kDesk)}, {114, P(kWindowGame)}, {115, P(kDesk)},
+    {116, P(kHanoi)}, {120, P(kTemple)}, {120, P(kStrongBox)}, {121, P(kPigHead)}, {122, P(kHanoi)},
+    {122, P(kTurntable)}, {123, P(kPasswordBox)}, {123, P(kTurntable)}, {124, P(kTurntable)},
+    {125, P(kDesk)}, {126, P(kDesk)}, {127, P(kPasswordBox)}, {127, P(kWindowGame)}, {128, P(kStrongBox)},
+    {128, P(kClockGame)}, {212, P(kProloguePanel)}, {213, P(kProloguePanel)}, {214, P(kProloguePanel)},
+    {221, P(kVasesGame)}, {222, P(kChangingFace)}, {224, P(kChickenHeadGame)}, {225, P(kBlessingGame)},
+    {225, P(kChickenHeadGame)}, {226, P(kBlessingGame)}, {227, P(kVasesGame)}, {227, P(kBlessingGame)},
+    {230, P(kChessGame)}, {230, P(kTelevision)}, {231, P(kChangingFace)}, {232, P(kChessGame)},
+    {233, P(kVasesGame)}, {233, P(kVasePicturePuzzle)}, {234, P(kMapGame)}, {234, P(kExhaustionGame)},
+    {235, P(kMapGame)}, {236, P(kMaze)}, {237, P(kTelevision)}, {238, P(kVasesGame)},
+    {238, P(kCalculatorGame)}, {239, P(kVasesGame)}, {240, P(kCatEyeGame)}, {240, P(kHangingPictures)},
+    {241, P(kTheEightTrigrams)}, {241, P(kHangingPictures)}, {242, P(kTheEightTrigrams)}, {242, P(kMaze)},
+    {243, P(kLanternGame)}, {244, P(kObjectSearch)}, {300, P(kToad)}, {302, P(kTreeHole)},
+    {306, P(kBottleGame)}, {307, P(kBagGame)}, {308, P(kBagGame)}, {311, P(kBottleGame)},
+    {312, P(kToadDoor)}, {313, P(kBagGame)}, {313, P(kTreeHole)}, {314, P(kBottleGame)}, {314, P(kTreeHole)},
+    {315, P(kBottleGame)}, {315, P(kTreeHole)}, {316, P(kBottleGame)}, {317, P(kBottleGame)},
+    {317, P(kToad)}, {318, P(kToad)},
 };
 
-constexpr int kItems[] = {
-    2,   7,   10,  17,  100, 102, 104, 110, 111, 113, 114, 115, 116, 120, 121, 122, 123, 124, 125, 126, 127,
-    128, 212, 213, 214, 221, 222, 224, 225, 226, 227, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240,
-    241, 242, 243, 244, 300, 302, 306, 307, 308, 311, 312, 313, 314, 315, 316, 317, 318,
+// Switches by chapter; the two the stage reads in every chapter, and the ones
+// the chapter endings set, by their owner.
+constexpr NumberNeed kSwitches[] = {
+    {121, C1}, {140, C1}, {154, C1}, {155, C1}, {204, C1}, {205, C1}, {206, C1}, {207, C1}, {209, C1},
+    {210, C1}, {211, C1}, {266, C1}, {267, C1}, {280, C1}, {281, C1}, {287, C1}, {289, C1}, {290, C1},
+    {291, C1}, {292, C1}, {294, C1}, {299, C1}, {303, C1}, {306, C1}, {308, C1}, {309, C1}, {311, C1},
+    {312, C1}, {313, C1}, {314, C1}, {315, C1}, {319, C1}, {320, C1}, {321, C1}, {322, C1}, {327, C1},
+    {334, C1}, {335, C1}, {338, C1}, {341, C1}, {344, C1}, {345, C1}, {346, C1}, {350, C1}, {351, C1},
+    {353, C1}, {358, C1}, {359, C1}, {360, C1}, {361, C1}, {363, C1}, {367, C1}, {368, C1}, {369, C1},
+    {370, C1}, {371, C1}, {372, C1}, {373, C1}, {374, C1}, {375, C1}, {376, C1}, {377, C1}, {378, C1},
+    {379, C1}, {381, C1}, {382, C1}, {383, C1}, {400, C1}, {401, C1}, {402, C1}, {403, C1}, {404, C1},
+    {405, C1}, {406, C1}, {411, C1}, {412, C1}, {413, C1}, {450, P(kEnding)}, {701, P(kEnding)}, {736, C1},
+    {453, C2}, {454, C2}, {462, C2}, {465, C2}, {472, C2}, {478, C2}, {479, C2}, {480, C2}, {484, C2},
+    {485, C2}, {494, C2}, {495, C2}, {501, C2}, {507, C2}, {509, C2}, {510, C2}, {511, C2}, {514, C2},
+    {515, C2}, {516, C2}, {517, C2}, {521, C2}, {524, C2}, {525, C2}, {526, C2}, {527, C2}, {535, C2},
+    {536, C2}, {537, C2}, {538, kEvery}, {539, C2}, {540, C2}, {541, C2}, {553, C2}, {560, C2}, {561, C2},
+    {565, C2}, {568, C2}, {569, C2}, {570, C2}, {571, C2}, {572, C2}, {573, C2}, {574, C2}, {575, C2},
+    {576, C2}, {577, C2}, {578, C2}, {584, C2}, {585, C2}, {586, C2}, {587, C2}, {588, C2}, {598, C2},
+    {599, C2}, {600, C2}, {603, C2}, {652, C2}, {653, C2}, {654, C2}, {655, C2}, {656, C2}, {657, C2},
+    {658, C2}, {660, C2}, {661, C2}, {662, C2}, {686, C2}, {687, C2}, {695, C2}, {702, C2}, {703, C2},
+    {707, C2}, {708, C2}, {710, C2}, {711, C2}, {719, C2}, {721, C2}, {722, C2}, {723, C2}, {724, C2},
+    {725, C2}, {726, C2}, {727, C2}, {1037, C2}, {460, C2}, {469, C2}, {493, C2}, {500, C2}, {508, C2},
+    {519, C2}, {542, C2}, {544, C2}, {552, C2}, {554, C2}, {556, C2}, {557, C2}, {562, C2}, {563, C2},
+    {564, C2}, {566, C2}, {567, C2}, {593, C2}, {605, C2}, {607, C2}, {609, C2}, {612, C2}, {613, C2},
+    {615, C2}, {616, C2}, {618, C2}, {622, C2}, {623, C2}, {625, C2}, {626, C2}, {627, C2}, {634, C2},
+    {635, C2}, {649, C2}, {650, C2}, {659, C2}, {668, C2}, {669, C2}, {672, C2}, {680, C2}, {681, C2},
+    {682, C2}, {683, C2}, {685, C2}, {688, C2}, {714, C2}, {2008, C3}, {2034, P(kEnding2)}, {2056, C3},
+    {2057, C3}, {2058, C3}, {2059, kEvery}, {2060, C3}, {2061, C3}, {2062, C3}, {2063, C3}, {2064, C3},
+    {2065, C3}, {2067, C3}, {2068, C3}, {2069, C3}, {2070, C3}, {2071, C3}, {2077, C3},
 };
 
-constexpr int kSwitches[] = {
-    // chapter one's panels
-    121, 140, 154, 155, 204, 205, 206, 207, 209, 210, 211, 266, 267, 280, 281, 287, 289, 290, 291, 292, 294, 299,
-    303, 306, 308, 309, 311, 312, 313, 314, 315, 319, 320, 321, 322, 327, 334, 335, 338, 341, 344, 345, 346, 350,
-    351, 353, 358, 359, 360, 361, 363, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 381, 382,
-    383, 400, 401, 402, 403, 404, 405, 406, 411, 412, 413, 450, 701, 736,
-    // chapter two's panels
-    453, 454, 462, 465, 472, 478, 479, 480, 484, 485, 494, 495, 501, 507, 509, 510, 511, 514, 515, 516, 517, 521,
-    524, 525, 526, 527, 535, 536, 537, kCameraSwitch, 539, 540, 541, 553, 560, 561, 565, 568, 569, 570, 571, 572,
-    573, 574, 575, 576, 577, 578, 584, 585, 586, 587, 588, 598, 599, 600, 603, 652, 653, 654, 655, 656, 657, 658,
-    660, 661, 662, 686, 687, 695, 702, 703, 707, 708, 710, 711, 719, 721, 722, 723, 724, 725, 726, 727, 1037,
-    // the blessing finale's night list
-    460, 469, 493, 500, 508, 519, 542, 544, 552, 554, 556, 557, 562, 563, 564, 566, 567, 593, 605, 607, 609, 612,
-    613, 615, 616, 618, 622, 623, 625, 626, 627, 634, 635, 649, 650, 659, 668, 669, 672, 680, 681, 682, 683, 685,
-    688, 714,
-    // chapter three
-    2008, 2034, 2056, 2057, 2058, kChapterThreeSwitch, 2060, 2061, 2062, 2063, 2064, 2065, 2067, 2068, 2069, 2070,
-    2071, 2077,
+// clang-format on
+
+constexpr NumberNeed kVariables[] = {
+    {kStoryVariable, kEvery},
+    {kChapterThreeVariable, C3},
+    // the cooking pots' three bowls
+    {104, P(kBottleGame)},
+    {105, P(kBottleGame)},
+    {106, P(kBottleGame)},
 };
 
-constexpr int kVariables[] = {kStoryVariable, kChapterThreeVariable, 104, 105, 106};
-
+// Map records whose pages a panel unlocks (highest page position + 1), and
+// the turntable's own record. The panels' table records come from kPanels.
 constexpr HintNeed kHints[] = {
-    // map records whose pages the panels unlock (highest page position + 1)
-    {40, 4, false}, {41, 3, false}, {44, 4, false}, {45, 4, false}, {46, 2, false},
-    // panel records
-    {16, 1, true}, {17, 1, true}, {21, 1, true}, {26, 1, true}, {51, 1, true}, {52, 1, true}, {53, 1, true},
-    {54, 1, true}, {55, 1, true}, {56, 1, true}, {57, 1, true}, {58, 1, true}, {59, 1, true}, {60, 1, true},
-    {61, 1, true}, {80, 1, true}, {81, 1, true}, {82, 1, true},
+    {40, 3, false, P(kChickenHeadGame)}, {40, 4, false, P(kVasesGame)},  {41, 2, false, P(kChangingFace)},
+    {41, 3, false, P(kChessGame)},       {44, 2, false, P(kCatEyeGame)}, {44, 4, false, P(kTheEightTrigrams)},
+    {45, 4, false, P(kCalculatorGame)},  {46, 1, false, P(kVasesGame)},  {46, 2, false, P(kTelevision)},
+    {26, 1, true, P(kTurntable)},
 };
 
-constexpr std::string_view kEffects[] = {
-    "丢水里", "保险箱密码", "关门", "写字", "嘘声", "套娃", "女孩笑", "小广告", "小鸡啄米", "开局叹息",
-    "开锁", "开门音效", "怪物突脸", "惊吓音效", "抽屉", "掉落", "擦东西", "放映机", "效果音2", "效果音5",
-    "旋转", "日记债字", "水管游戏结束", "泪水", "灯闪烁", "烧火", "照相机", "爆炸", "硬币", "福字转动",
-    "移动", "空灵声", "翻页声", "脸谱", "获得道具", "落水", "象棋", "走路", "铃铛", "锁链",
-    "镜子碎裂", "雪花屏",
+// clang-format off
+// Effects by owner; the stage and the interface play the ones for every chapter.
+constexpr NameNeed kEffects[] = {
+    {"获得道具", kEvery}, {"惊吓音效", kEvery}, {"照相机", kEvery},
+    {"丢水里", P(kProloguePanel)}, {"走路", P(kProloguePanel)}, {"空灵声", P(kProloguePanel)},
+    {"锁链", P(kWaterPipe)}, {"旋转", P(kWaterPipe)}, {"水管游戏结束", P(kWaterPipe)},
+    {"女孩笑", P(kDiary)}, {"日记债字", P(kDiary)}, {"翻页声", P(kDiary)}, {"开锁", P(kDiary)},
+    {"关门", P(kHanoi)},
+    {"硬币", P(kRatHole)}, {"惊吓音效", P(kRatHole)},
+    {"套娃", P(kMatryoshkaDoll)},
+    {"小广告", P(kDesk)}, {"开锁", P(kDesk)}, {"抽屉", P(kDesk)},
+    {"擦东西", P(kPigHead)},
+    {"开锁", P(kPasswordBox)}, {"抽屉", P(kPasswordBox)},
+    {"关门", P(kTurntable)}, {"开锁", P(kTurntable)},
+    {"移动", P(kWindowGame)}, {"镜子碎裂", P(kWindowGame)},
+    {"关门", P(kClockGame)}, {"移动", P(kClockGame)},
+    {"保险箱密码", P(kStrongBox)}, {"开锁", P(kStrongBox)},
+    {"移动", P(kTemple)},
+    {"关门", P(kScreeningRoom)}, {"嘘声", P(kScreeningRoom)},
+    {"放映机", P(kCameraGame)},
+    {"惊吓音效", P(kEnding)}, {"灯闪烁", P(kEnding)},
+    {"翻页声", P(kCameraDiary)},
+    {"翻页声", P(kMagazineGame)},
+    {"开局叹息", P(kMaze)}, {"怪物突脸", P(kMaze)}, {"铃铛", P(kMaze)},
+    {"旋转", P(kDistributionBox)}, {"灯闪烁", P(kDistributionBox)},
+    {"小鸡啄米", P(kChangingFace)}, {"开门音效", P(kChangingFace)}, {"脸谱", P(kChangingFace)},
+    {"小鸡啄米", P(kVasePicturePuzzle)}, {"镜子碎裂", P(kVasePicturePuzzle)},
+    {"套娃", P(kChessGame)}, {"象棋", P(kChessGame)},
+    {"小鸡啄米", P(kObjectSearch)},
+    {"套娃", P(kVasesGame)}, {"开门音效", P(kVasesGame)}, {"镜子碎裂", P(kVasesGame)},
+    {"福字转动", P(kBlessingGame)}, {"空灵声", P(kBlessingGame)},
+    {"惊吓音效", P(kCatEyeGame)},
+    {"小鸡啄米", P(kChickenHeadGame)}, {"掉落", P(kChickenHeadGame)},
+    {"爆炸", P(kTelevision)}, {"象棋", P(kTelevision)}, {"雪花屏", P(kTelevision)},
+    {"小鸡啄米", P(kLanternGame)},
+    {"旋转", P(kExhaustionGame)},
+    {"旋转", P(kTheEightTrigrams)}, {"象棋", P(kTheEightTrigrams)},
+    {"写字", P(kMapGame)},
+    {"移动", P(kHangingPictures)},
+    {"开锁", P(kCalculatorGame)},
+    {"泪水", P(kDaughterDiary)}, {"翻页声", P(kDaughterDiary)},
+    {"效果音5", P(kToad)},
+    {"烧火", P(kBottleGame)}, {"落水", P(kBottleGame)},
+    {"小鸡啄米", P(kToadDoor)}, {"效果音2", P(kToadDoor)},
 };
 
-constexpr std::string_view kMusic[] = {"titleBgm", "sceneBgm", "mazeBgm", "chapter03Bgm"};
+// clang-format on
 
-constexpr std::string_view kTemplates[] = {
-    // panels (the television is copied from the game scene instead)
-    "PrologueObj", "WaterTankObj", "DiaryObj", "TowerOfHanoiObj", "RatHoleObj", "MatryoshkaDollObj", "DeskObj",
-    "PigHeadObj", "BoxObj", "TurntableObj", "WindowsGameObj", "ClockObj", "StrongBoxObj", "TempleObj",
-    "ScreeningRoomObj", "CameraObj", "EndingObj", "CameraDiary", "MazeObj", "DistributionBoxObj",
-    "ChangingFacesObj", "VasePicturePuzzleObj", "ChessGameObj", "ObjectSearchObj", "VasesGameObj",
-    "BlessingGameObj", "CatEyeObj", "ChickenHeadGameObj", "LanternGameObj", "ExhaustionGameObj",
-    "TheEightTrigrams", "MapGameObj", "HangingPicturesGame", "CalculatorGame", "MagazineObj", "Ending2Obj",
-    "DaughterDiaryObj", "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
-    // shared pieces
-    "SkipObj", "SmallMapObj", "MapEventObj", "SmallMapEventObj", "PipeObj", "ItemPrefab1", "HellMoney02",
+constexpr NameNeed kMusic[] = {
+    {"titleBgm", kEvery}, {"sceneBgm", kEvery}, {"mazeBgm", P(kMaze)}, {"chapter03Bgm", C3}};
+
+// Templates besides the panels' own.
+constexpr NameNeed kTemplates[] = {
+    {"SkipObj", kEvery},
+    {"SmallMapObj", kEvery},
+    {"MapEventObj", kEvery},
+    {"SmallMapEventObj", kEvery},
+    {"PipeObj", P(kWaterPipe)},
+    {"ItemPrefab1", P(kDiary)},
+    {"ItemPrefab1", P(kPasswordBox)},
+    {"HellMoney02", P(kCameraGame)},
     // scenes
-    "Splash", "Title", "Game",
+    {"Splash", kEvery},
+    {"Title", kEvery},
+    {"Game", kEvery},
 };
 
 }  // namespace
+
+int ChapterOfMap(int map) {
+  int chapter = map / 1000;
+  return map >= 1000 && chapter <= kChapterCount ? chapter : 0;
+}
 
 std::span<const PanelInfo> Panels() { return kPanels; }
 
@@ -139,13 +315,13 @@ const PanelInfo* FindPanel(int value) {
   return &kPanels[value - 1];
 }
 
-std::span<const int> DialogGroups() { return kDialogGroups; }
-std::span<const int> Items() { return kItems; }
-std::span<const int> Switches() { return kSwitches; }
-std::span<const int> Variables() { return kVariables; }
+std::span<const NumberNeed> DialogGroups() { return kDialogGroups; }
+std::span<const NumberNeed> Items() { return kItems; }
+std::span<const NumberNeed> Switches() { return kSwitches; }
+std::span<const NumberNeed> Variables() { return kVariables; }
 std::span<const HintNeed> HintRecords() { return kHints; }
-std::span<const std::string_view> Effects() { return kEffects; }
-std::span<const std::string_view> MusicClips() { return kMusic; }
-std::span<const std::string_view> Templates() { return kTemplates; }
+std::span<const NameNeed> Effects() { return kEffects; }
+std::span<const NameNeed> MusicClips() { return kMusic; }
+std::span<const NameNeed> Templates() { return kTemplates; }
 
 }  // namespace yh::code

@@ -1,6 +1,9 @@
 // The one table of mini-game and story panels: value, setter, template, hint
 // record, special behaviour. Nothing registers itself; a new panel adds its
-// row here (and its setter to StageManager).
+// row here and in content/CodeConstants (and its setter to StageManager).
+#include <array>
+
+#include "content/CodeConstants.h"
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
 
@@ -12,61 +15,88 @@ using K = GamePanelKind;
 using S = PanelSpecial;
 using SM = StageManager;
 
-constexpr int kNoHint = -1;
-
-const PanelRow kRows[kGamePanelCount] = {
-    {K::ProloguePanel, "ProloguePanel", &SM::SetPrologueData, "PrologueObj", kNoHint, S::PlayPrologue},
-    {K::WaterPipe, "WaterPipe", &SM::SetWaterPipePanel, "WaterTankObj", kNoHint, S::None},
-    {K::Diary, "Diary", &SM::SetDiaryPanel, "DiaryObj", kNoHint, S::None},
-    {K::Hanoi, "Hanoi", &SM::SetHanoiPanel, "TowerOfHanoiObj", 16, S::None},
-    {K::RatHole, "RatHole", &SM::SetRatHolePanel, "RatHoleObj", 17, S::None},
-    {K::MatryoshkaDoll, "MatryoshkaDoll", &SM::SetMatryoshkaDollPanel, "MatryoshkaDollObj", kNoHint, S::None},
-    {K::Desk, "Desk", &SM::SetDeskObjPanel, "DeskObj", kNoHint, S::None},
-    {K::PigHead, "PigHead", &SM::SetPigHeadPanel, "PigHeadObj", kNoHint, S::None},
-    {K::PasswordBox, "PasswordBox", &SM::SetPasswordBox, "BoxObj", kNoHint, S::None},
-    {K::Turntable, "Turntable", &SM::SetTurntable, "TurntableObj", kNoHint, S::OwnTips},
-    {K::WindowGame, "WindowGame", &SM::SetWindowGame, "WindowsGameObj", 21, S::None},
-    {K::ClockGame, "ClockGame", &SM::SetClockGame, "ClockObj", kNoHint, S::None},
-    {K::StrongBox, "StrongBox", &SM::SetStrongBoxGame, "StrongBoxObj", kNoHint, S::None},
-    {K::Temple, "Temple", &SM::SetTempleGame, "TempleObj", kNoHint, S::None},
-    {K::ScreeningRoom, "ScreeningRoom", &SM::SetScreeningRoomGame, "ScreeningRoomObj", kNoHint, S::None},
-    {K::CameraGame, "CameraGame", &SM::SetCameraGame, "CameraObj", kNoHint, S::None},
-    {K::Ending, "Ending", &SM::SetEndingPanel, "EndingObj", kNoHint, S::None},
-    {K::CameraDiary, "CameraDiary", &SM::SetCameraDiaryGame, "CameraDiary", kNoHint, S::None},
-    {K::Maze, "Maze", &SM::SetMazePanel, "MazeObj", 58, S::None},
-    {K::DistributionBox, "DistributionBox", &SM::SetDistributionBoxPanel, "DistributionBoxObj", 55, S::None},
-    {K::ChangingFace, "ChangingFace", &SM::SetChangingFacesPanel, "ChangingFacesObj", kNoHint, S::None},
-    {K::VasePicturePuzzle, "VasePicturePuzzle", &SM::SetVasePicturePuzzlePanel, "VasePicturePuzzleObj", 53, S::None},
-    {K::ChessGame, "ChessGame", &SM::SetChessGamePanel, "ChessGameObj", 56, S::None},
-    {K::ObjectSearch, "ObjectSearch", &SM::SetObjectSearchGamePanel, "ObjectSearchObj", kNoHint, S::None},
-    {K::VasesGame, "VasesGame", &SM::SetVasesGamePanel, "VasesGameObj", 54, S::None},
-    {K::BlessingGame, "BlessingGame", &SM::SetBlessingGamePanel, "BlessingGameObj", 51, S::None},
-    {K::CatEyeGame, "CatEyeGame", &SM::SetCatEyeGamePanel, "CatEyeObj", kNoHint, S::None},
-    {K::ChickenHeadGame, "ChickenHeadGame", &SM::SetChickenHeadGamePanel, "ChickenHeadGameObj", 52, S::None},
-    {K::Television, "Television", &SM::SetTelevisionGamePanel, "TelevisionGame", kNoHint, S::SceneCopy},
-    {K::LanternGame, "LanternGame", &SM::SetLanternGamePanel, "LanternGameObj", 57, S::None},
-    {K::ExhaustionGame, "ExhaustionGame", &SM::SetExhaustionGamePanel, "ExhaustionGameObj", 60, S::None},
-    {K::TheEightTrigrams, "TheEightTrigrams", &SM::SetTheEightTrigramsPanel, "TheEightTrigrams", 59, S::None},
-    {K::MapGame, "MapGame", &SM::SetMapGamePanel, "MapGameObj", 61, S::None},
-    {K::HangingPictures, "HangingPictures", &SM::SetHangingPictureGame, "HangingPicturesGame", kNoHint, S::None},
-    {K::CalculatorGame, "CalculatorGame", &SM::SetCalculatorGame, "CalculatorGame", kNoHint, S::None},
-    {K::MagazineGame, "MagazineGame", &SM::SetMagazineGame, "MagazineObj", kNoHint, S::None},
-    {K::Ending2, "Ending2", &SM::SetEnding2Panel, "Ending2Obj", kNoHint, S::None},
-    {K::DaughterDiary, "DaughterDiary", &SM::SetDaughterDiaryPanel, "DaughterDiaryObj", kNoHint, S::None},
-    {K::BagGame, "BagGame", &SM::SetBagGamePanel, "BagGameObj", 82, S::PlayPrologue},
-    {K::TreeHole, "TreeHole", &SM::SetTreeHoleGamePanel, "TreeHolesPanel", 80, S::PlayPrologue},
-    {K::Toad, "Toad", &SM::SetToadPanel, "ToadObj", kNoHint, S::None},
-    {K::BottleGame, "BottleGame", &SM::SetBottlePanel, "BottleGameObj", 81, S::None},
-    {K::ToadDoor, "ToadDoor", &SM::SetToadDoorPanel, "ToadDoorObj", kNoHint, S::None},
+// What only the stage knows about a panel; its name, template and hint come
+// from the code's panel list in content/CodeConstants, which the content
+// checker holds the assets to, so each is written once.
+struct StageSide {
+  K value;
+  void (SM::*setter)();
+  S special;
 };
+
+constexpr StageSide kStage[kGamePanelCount] = {
+    {K::ProloguePanel, &SM::SetPrologueData, S::PlayPrologue},
+    {K::WaterPipe, &SM::SetWaterPipePanel, S::None},
+    {K::Diary, &SM::SetDiaryPanel, S::None},
+    {K::Hanoi, &SM::SetHanoiPanel, S::None},
+    {K::RatHole, &SM::SetRatHolePanel, S::None},
+    {K::MatryoshkaDoll, &SM::SetMatryoshkaDollPanel, S::None},
+    {K::Desk, &SM::SetDeskObjPanel, S::None},
+    {K::PigHead, &SM::SetPigHeadPanel, S::None},
+    {K::PasswordBox, &SM::SetPasswordBox, S::None},
+    {K::Turntable, &SM::SetTurntable, S::OwnTips},
+    {K::WindowGame, &SM::SetWindowGame, S::None},
+    {K::ClockGame, &SM::SetClockGame, S::None},
+    {K::StrongBox, &SM::SetStrongBoxGame, S::None},
+    {K::Temple, &SM::SetTempleGame, S::None},
+    {K::ScreeningRoom, &SM::SetScreeningRoomGame, S::None},
+    {K::CameraGame, &SM::SetCameraGame, S::None},
+    {K::Ending, &SM::SetEndingPanel, S::None},
+    {K::CameraDiary, &SM::SetCameraDiaryGame, S::None},
+    {K::Maze, &SM::SetMazePanel, S::None},
+    {K::DistributionBox, &SM::SetDistributionBoxPanel, S::None},
+    {K::ChangingFace, &SM::SetChangingFacesPanel, S::None},
+    {K::VasePicturePuzzle, &SM::SetVasePicturePuzzlePanel, S::None},
+    {K::ChessGame, &SM::SetChessGamePanel, S::None},
+    {K::ObjectSearch, &SM::SetObjectSearchGamePanel, S::None},
+    {K::VasesGame, &SM::SetVasesGamePanel, S::None},
+    {K::BlessingGame, &SM::SetBlessingGamePanel, S::None},
+    {K::CatEyeGame, &SM::SetCatEyeGamePanel, S::None},
+    {K::ChickenHeadGame, &SM::SetChickenHeadGamePanel, S::None},
+    {K::Television, &SM::SetTelevisionGamePanel, S::SceneCopy},
+    {K::LanternGame, &SM::SetLanternGamePanel, S::None},
+    {K::ExhaustionGame, &SM::SetExhaustionGamePanel, S::None},
+    {K::TheEightTrigrams, &SM::SetTheEightTrigramsPanel, S::None},
+    {K::MapGame, &SM::SetMapGamePanel, S::None},
+    {K::HangingPictures, &SM::SetHangingPictureGame, S::None},
+    {K::CalculatorGame, &SM::SetCalculatorGame, S::None},
+    {K::MagazineGame, &SM::SetMagazineGame, S::None},
+    {K::Ending2, &SM::SetEnding2Panel, S::None},
+    {K::DaughterDiary, &SM::SetDaughterDiaryPanel, S::None},
+    {K::BagGame, &SM::SetBagGamePanel, S::PlayPrologue},
+    {K::TreeHole, &SM::SetTreeHoleGamePanel, S::PlayPrologue},
+    {K::Toad, &SM::SetToadPanel, S::None},
+    {K::BottleGame, &SM::SetBottlePanel, S::None},
+    {K::ToadDoor, &SM::SetToadDoorPanel, S::None},
+};
+
+constexpr bool InValueOrder() {
+  for (int i = 0; i < kGamePanelCount; ++i)
+    if (static_cast<int>(kStage[i].value) != i + 1) return false;
+  return true;
+}
+static_assert(InValueOrder(), "row i must hold panel i + 1");
+static_assert(code::kPanelCount == kGamePanelCount);
+
+const std::array<PanelRow, kGamePanelCount>& Rows() {
+  static const std::array<PanelRow, kGamePanelCount> rows = [] {
+    std::array<PanelRow, kGamePanelCount> r{};
+    for (int i = 0; i < kGamePanelCount; ++i) {
+      const code::PanelInfo& info = code::Panels()[i];
+      r[i] = {kStage[i].value, info.name, kStage[i].setter, info.templateName, info.hint, kStage[i].special};
+    }
+    return r;
+  }();
+  return rows;
+}
 
 }  // namespace
 
-const PanelRow* PanelRows() { return kRows; }
+const PanelRow* PanelRows() { return Rows().data(); }
 
 const PanelRow* FindPanelRow(GamePanel value) {
   if (value < 1 || value > kGamePanelCount) return nullptr;
-  return &kRows[value - 1];
+  return &Rows()[value - 1];
 }
 
 std::string_view GamePanelName(GamePanel value) {

@@ -48,8 +48,11 @@ class ContentCopy {
     return Json::parse(in);
   }
   void Write(const std::string& file, const Json& j) const { WriteText(file, j.dump(1)); }
-  void WriteText(const std::string& file, const std::string& text) const { std::ofstream(Data(file)) << text; }
-  void Set(const std::string& file, const std::string& record, const std::string& key, const Json& value) const {
+  void WriteText(const std::string& file, const std::string& text) const {
+    std::ofstream(Data(file)) << text;
+  }
+  void Set(const std::string& file, const std::string& record, const std::string& key,
+           const Json& value) const {
     Json j = Read(file);
     j[record][key] = value;
     Write(file, j);
@@ -100,7 +103,8 @@ struct Mistake {
 const Mistake kMistakes[] = {
     {"dangling event on a map", "MapData", "1001", "normalEvent", "10|11|99", "E101", "MapData", "1001",
      "normalEvent"},
-    {"dialogue group missing", "MapEvent", "10", "activationText", 404, "E102", "MapEvent", "10", "activationText"},
+    {"dialogue group missing", "MapEvent", "10", "activationText", 404, "E102", "MapEvent", "10",
+     "activationText"},
     {"plain outcome of an item event missing", "MapEvent", "11", "normalText", 405, "E102", "MapEvent", "11",
      "normalText"},
     {"automatic event's group missing", "AutoEvent", "1", "dialogGroupIndex", 406, "E102", "AutoEvent", "1",
@@ -112,7 +116,8 @@ const Mistake kMistakes[] = {
      "finishTipsIndex"},
     {"hint record missing", "AutoEvent", "2", "finishTipsIndex", "9|0", "E106", "AutoEvent", "2",
      "finishTipsIndex"},
-    {"panel out of range", "MapEvent", "10", "showSpecialPanel", 44, "E107", "MapEvent", "10", "showSpecialPanel"},
+    {"panel out of range", "MapEvent", "10", "showSpecialPanel", 44, "E107", "MapEvent", "10",
+     "showSpecialPanel"},
     {"moved object missing", "AutoEvent", "1", "eventDotweenList", "99,0.5,1,1", "E108", "AutoEvent", "1",
      "eventDotweenList"},
     {"item used on no event", "Item", "50", "targetIndex", "11|12", "E109", "Item", "50", "targetIndex"},
@@ -124,18 +129,26 @@ const Mistake kMistakes[] = {
     {"atlas missing", "AutoEvent", "1", "showImage", 3, "E201", "AutoEvent", "1", "showImage"},
     {"voice missing", "DialogData", "1000", "hasDubbing", 1, "E202", "DialogData", "1000", "hasDubbing"},
     {"music missing", "AutoEvent", "1", "playBgm", "7", "E202", "AutoEvent", "1", "playBgm"},
-    {"sound name leaves its folder", "DialogGroup", "100", "playSe", "../../secret", "E205", "DialogGroup", "100",
-     "playSe"},
+    {"sound name leaves its folder", "DialogGroup", "100", "playSe", "../../secret", "E205", "DialogGroup",
+     "100", "playSe"},
     {"runs for ever: its switch stays on", "AutoEvent", "2", "activationSwitch", "", "E501", "AutoEvent", "2",
      "activationSwitch"},
     {"runs for ever: sets the value it waits for", "AutoEvent", "1", "activationVariable", "5,0,0", "E501",
      "AutoEvent", "1", "activationSwitch"},
-    {"runs for ever: adds towards its condition", "AutoEvent", "1", "showVar", "5,0,3", "E501", "AutoEvent", "1",
-     "activationSwitch"},
-    {"runs for ever: moves to its own map", "AutoEvent", "1", "activationVariable", "", "E501", "AutoEvent", "1",
-     "activationSwitch", {{"AutoEvent", "1", "showVar", ""}, {"AutoEvent", "1", "targetMapIndex", 1001}}},
-    {"switch written, never read", "MapEvent", "10", "activationSwitch", "20,0|30,0", "W502", "MapEvent", "10",
-     "activationSwitch"},
+    {"runs for ever: adds towards its condition", "AutoEvent", "1", "showVar", "5,0,3", "E501", "AutoEvent",
+     "1", "activationSwitch"},
+    {"runs for ever: moves to its own map",
+     "AutoEvent",
+     "1",
+     "activationVariable",
+     "",
+     "E501",
+     "AutoEvent",
+     "1",
+     "activationSwitch",
+     {{"AutoEvent", "1", "showVar", ""}, {"AutoEvent", "1", "targetMapIndex", 1001}}},
+    {"switch written, never read", "MapEvent", "10", "activationSwitch", "20,0|30,0", "W502", "MapEvent",
+     "10", "activationSwitch"},
     {"switch read, never written", "MapEvent", "11", "showSwitch", "20|31", "W503", "MapEvent", "11",
      "showSwitch"},
     {"never due: switch never on", "AutoEvent", "2", "showSwitch", "20|32", "W504", "AutoEvent", "2",
@@ -143,7 +156,15 @@ const Mistake kMistakes[] = {
     {"never due: variable never reaches", "AutoEvent", "1", "showVar", "5,9,0", "W504", "AutoEvent", "1",
      "showVar"},
     {"item never given", "MapEvent", "10", "getItem", "", "W505", "Item", "50", ""},
-    {"item never used", "MapEvent", "11", "lostItem", "", "W506", "Item", "50", "targetIndex",
+    {"item never used",
+     "MapEvent",
+     "11",
+     "lostItem",
+     "",
+     "W506",
+     "Item",
+     "50",
+     "targetIndex",
      {{"MapEvent", "11", "useItem", 0}}},
     {"titles do not match pages", "Tips", "1", "title", "一|二", "W115", "Tips", "1", "title"},
     {"event on no map", "MapData", "1001", "normalEvent", "10", "W116", "MapEvent", "11", ""},
@@ -273,18 +294,44 @@ TEST(Check, TheMaze) {
     const char* code;  // nullptr: clean
   } cases[] = {
       {"a corridor to the goal", [] { return Maze(Corridor()); }, nullptr},
-      {"no start", [] { auto c = Corridor(); c.erase(c.begin()); return Maze(c); }, "E401"},
-      {"no goal", [] { auto c = Corridor(); c.pop_back(); return Maze(c); }, "E402"},
-      {"a gap in the corridor", [] { auto c = Corridor(); c.erase(c.begin() + 5); return Maze(c); }, "E403"},
-      {"a nook behind the goal", [] { auto c = Corridor(); c.push_back("6,0"); return Maze(c); }, "E404"},
+      {"no start",
+       [] {
+         auto c = Corridor();
+         c.erase(c.begin());
+         return Maze(c);
+       },
+       "E401"},
+      {"no goal",
+       [] {
+         auto c = Corridor();
+         c.pop_back();
+         return Maze(c);
+       },
+       "E402"},
+      {"a gap in the corridor",
+       [] {
+         auto c = Corridor();
+         c.erase(c.begin() + 5);
+         return Maze(c);
+       },
+       "E403"},
+      {"a nook behind the goal",
+       [] {
+         auto c = Corridor();
+         c.push_back("6,0");
+         return Maze(c);
+       },
+       "E404"},
       {"a cell without views", [] { return Maze(Corridor(), {"4,5"}); }, "E405"},
   };
   for (const auto& k : cases) {
     ContentCopy c;
     c.Write("MazeData", k.maze());
     CheckReport r = c.Check();
-    if (!k.code) EXPECT_TRUE(r.diagnostics.empty()) << k.what << "\n" << Codes(r);
-    else EXPECT_TRUE(r.Has(k.code)) << k.what << "\n" << Codes(r);
+    if (!k.code)
+      EXPECT_TRUE(r.diagnostics.empty()) << k.what << "\n" << Codes(r);
+    else
+      EXPECT_TRUE(r.Has(k.code)) << k.what << "\n" << Codes(r);
   }
   // Without cells the maze is only required once an event opens it.
   ContentCopy c;
@@ -294,9 +341,11 @@ TEST(Check, TheMaze) {
 
 TEST(Check, TheCodesOwnNumbersAndNamesMustBeProvided) {
   ContentCopy c;
-  c.WriteText("Tips", R"({"16": {"showSwitch": "", "showVar": "", "tipsList": "", "title": "", "isGamePanel": 0},
+  c.WriteText("Tips",
+              R"({"16": {"showSwitch": "", "showVar": "", "tipsList": "", "title": "", "isGamePanel": 0},
                           "1": {"showSwitch": "", "showVar": "", "tipsList": "", "title": "", "isGamePanel": 1}})");
-  std::ofstream(c.Root() / "sprites/TipsImage/16.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
+  std::ofstream(c.Root() / "sprites/TipsImage/16.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>";
   CheckReport r = c.Check(true);
   auto at = [&](const char* code, const char* file, const char* record, const char* key) {
     for (const auto& d : r.diagnostics)
@@ -307,8 +356,8 @@ TEST(Check, TheCodesOwnNumbersAndNamesMustBeProvided) {
   EXPECT_TRUE(at("W114", "Tips", "1", "isGamePanel")) << Codes(r);
   std::string all = Codes(r);
   EXPECT_NE(all.find("E111 DialogGroup: no record 1077"), std::string::npos) << all;
-  EXPECT_NE(all.find("E112 Item: no record 242"), std::string::npos) << all;
-  EXPECT_NE(all.find("E113 Tips: no record 58"), std::string::npos) << all;
+  EXPECT_NE(all.find("E112 Item: no record 2:"), std::string::npos) << all;
+  EXPECT_NE(all.find("E113 Tips: no record 21:"), std::string::npos) << all;
   EXPECT_NE(all.find("E202 <code>: audio clip 翻页声_audio not found"), std::string::npos) << all;
   EXPECT_NE(all.find("E203 <code>: template SkipObj not found"), std::string::npos) << all;
   // The code's switches are its own business: switch 2059 read by content
@@ -316,6 +365,108 @@ TEST(Check, TheCodesOwnNumbersAndNamesMustBeProvided) {
   c.Set("MapEvent", "11", "showSwitch", "20|2059");
   EXPECT_FALSE(c.Check(true).Has("W503"));
   EXPECT_TRUE(c.Check(false).Has("W503"));
+}
+
+// The code's entries are required by chapter and by panel: a chapter's once
+// one of its maps exists, a panel's once its chapter exists or an event opens
+// it, the ones of every chapter always. Each row gives the content's maps, an
+// optional panel opened by event 10 and an optional Tips record 40, then what
+// must and must not be reported.
+TEST(Check, TheCodesEntriesAreRequiredByChapterAndPanel) {
+  struct Case {
+    const char* what;
+    std::vector<int> maps;
+    int openPanel;     // -1: none
+    const char* tips;  // tipsList of an added record 40; nullptr: none
+    std::vector<std::string> wanted, unwanted;
+    const char* summaryTail;
+  } cases[] = {
+      {"chapter one only",
+       {1001},
+       -1,
+       nullptr,
+       {"E111 DialogGroup: no record -1:", "E111 DialogGroup: no record 1077:",
+        "E111 DialogGroup: no record 1010:", "E203 <code>: template WaterTankObj not found",
+        "E203 <code>: template SkipObj not found",
+        "W117 MapEvent: key \"showSpecialPanel\": no event opens panel 2 (WaterPipe)",
+        "N002 MapData: no map of chapter 2"},
+       {"no record 1107:", "no record 1187:", "Item: no record 242:", "Tips: no record 58:", "MazeObj",
+        "chapter03Bgm", "no record 1258:", "E401", "opens panel 1 ", "opens panel 19 "},
+       "; chapters checked: 1"},
+      {"chapter two only",
+       {2021},
+       -1,
+       nullptr,
+       {"E111 DialogGroup: no record 1107:", "E111 DialogGroup: no record 1187:", "E112 Item: no record 242:",
+        "E113 Tips: no record 58:", "E203 <code>: template MazeObj not found",
+        "E203 <code>: template TelevisionGame not found", "E202 <code>: audio clip mazeBgm not found",
+        "E401 MazeData", "E111 DialogGroup: no record -1:"},
+       {"no record 1077:", "no record 1010:", "WaterTankObj", "chapter03Bgm",
+        "no record 1258:", "N002 MapData: no map of chapter 2"},
+       "; chapters checked: 2"},
+      {"chapter one opening the maze of chapter two",
+       {1001},
+       19,
+       nullptr,
+       {"E111 DialogGroup: no record 1107:", "E112 Item: no record 242:", "E112 Item: no record 236:",
+        "E113 Tips: no record 58:", "E203 <code>: template MazeObj not found", "E401 MazeData",
+        "E202 <code>: audio clip mazeBgm not found", "E111 DialogGroup: no record 1010:"},
+       {"no record 1187:", "no record 1115:", "Tips: no record 59:", "TelevisionGame", "opens panel 19 "},
+       "; chapters checked: 1; panels of other chapters: 19 Maze"},
+      {"chapters one and three",
+       {1001, 3000},
+       -1,
+       nullptr,
+       {"E111 DialogGroup: no record 1258:", "E202 <code>: audio clip chapter03Bgm not found",
+        "E203 <code>: template ToadDoorObj not found", "E111 DialogGroup: no record 1077:"},
+       {"no record 1187:", "no record 1107:", "N002 MapData: no map of chapter 3"},
+       "; chapters checked: 1, 3"},
+      {"no chapter at all: only what every chapter needs",
+       {5000},
+       -1,
+       nullptr,
+       {"E111 DialogGroup: no record -1:", "E203 <code>: template Game not found",
+        "E202 <code>: audio clip titleBgm not found"},
+       {"no record 1077:", "no record 1010:", "PrologueObj", "W117"},
+       "; chapters checked: none"},
+      // A record several panels take pages of needs the most any present one takes.
+      {"the chicken head takes page 2 of record 40",
+       {1001},
+       28,
+       "400,401,402",
+       {},
+       {"E113 Tips: no record 40:", "E113 Tips: record 40:"},
+       "; panels of other chapters: 28 ChickenHeadGame"},
+      {"the vases take page 3 of record 40",
+       {1001},
+       25,
+       "400,401,402",
+       {"E113 Tips: record 40: key \"tipsList\": 3 page(s); the game's code unlocks page position 3"},
+       {},
+       "; panels of other chapters: 25 VasesGame"},
+  };
+  for (const auto& k : cases) {
+    ContentCopy c;
+    Json maps = Json::object();
+    Json map = c.Read("MapData")["1001"];
+    for (int m : k.maps) maps[std::to_string(m)] = map;
+    c.Write("MapData", maps);
+    if (k.openPanel != -1) c.Set("MapEvent", "10", "showSpecialPanel", k.openPanel);
+    if (k.tips) {
+      Json tips = c.Read("Tips");
+      tips["40"] = {
+          {"showSwitch", ""}, {"showVar", ""}, {"tipsList", k.tips}, {"title", ""}, {"isGamePanel", 0}};
+      c.Write("Tips", tips);
+    }
+    CheckReport r = c.Check(true);
+    std::string all = Codes(r);
+    for (const auto& w : k.wanted)
+      EXPECT_NE(all.find(w), std::string::npos) << k.what << ": wanted " << w << "\n" << all;
+    for (const auto& u : k.unwanted)
+      EXPECT_EQ(all.find(u), std::string::npos) << k.what << ": unwanted " << u << "\n" << all;
+    std::string summary = r.Summary();
+    EXPECT_NE(summary.find(k.summaryTail), std::string::npos) << k.what << ": " << summary;
+  }
 }
 
 TEST(Check, JsonOutputCarriesEveryField) {

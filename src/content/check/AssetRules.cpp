@@ -37,8 +37,10 @@ class Assets {
     if (!checked_.insert("c\n" + name).second) return;
     std::error_code ec;
     fs::path base = fs::path(root_) / "audio";
-    if (!fs::is_regular_file(base / (name + ".ogg"), ec) && !fs::is_regular_file(base / (name + ".wav"), ec)) {
-      out_.Add(Severity::Error, "E202", file, Rec(record), key, "audio clip " + name + " not found (.ogg or .wav)");
+    if (!fs::is_regular_file(base / (name + ".ogg"), ec) &&
+        !fs::is_regular_file(base / (name + ".wav"), ec)) {
+      out_.Add(Severity::Error, "E202", file, Rec(record), key,
+               "audio clip " + name + " not found (.ogg or .wav)");
       return;
     }
     auto clip = loader_.LoadClip(name);
@@ -51,7 +53,8 @@ class Assets {
     if (!checked_.insert("t\n" + name).second) return;
     std::error_code ec;
     if (!fs::is_regular_file(fs::path(root_) / "templates" / (name + ".json"), ec)) {
-      out_.Add(Severity::Error, "E203", file, "", "", "template " + name + " not found: the game's code loads it");
+      out_.Add(Severity::Error, "E203", file, "", "",
+               "template " + name + " not found: the game's code loads it");
       return;
     }
     if (!loader_.LoadTemplate(name))
@@ -64,8 +67,9 @@ class Assets {
   bool Safe(const std::string& name, const char* file, int record, const char* key, const char* kind) {
     if (AssetLoader::IsSafeName(name)) return true;
     out_.Add(Severity::Error, "E205", file, Rec(record), key,
-             std::string(kind) + " name \"" + name + "\" is refused by the asset loader (empty, a path or control "
-             "characters)");
+             std::string(kind) + " name \"" + name +
+                 "\" is refused by the asset loader (empty, a path or control "
+                 "characters)");
     return false;
   }
 
@@ -75,49 +79,67 @@ class Assets {
   std::set<std::string> checked_;  // each asset judged once
 };
 
-std::string Bgm(const std::string& text) { return "BGM" + (text.size() < 2 ? std::string(2 - text.size(), '0') : "") + text; }
+std::string Bgm(const std::string& text) {
+  return "BGM" + (text.size() < 2 ? std::string(2 - text.size(), '0') : "") + text;
+}
 
 }  // namespace
 
 void CheckAssets(const Content& c, const CheckOptions& options, Reporter& out) {
   std::error_code ec;
   if (!fs::is_directory(options.assetRoot, ec)) {
-    out.Add(Severity::Error, "E200", "", "", "", "no asset folder at " + options.assetRoot + " (pass --assets DIR)");
+    out.Add(Severity::Error, "E200", "", "", "",
+            "no asset folder at " + options.assetRoot + " (pass --assets DIR)");
     return;
   }
   Assets a(options.assetRoot, out);
   for (const auto& m : c.maps) {
     a.Sprite("MapImage", std::to_string(m->index), "MapData", m->index, "");
-    if (m->lightImg != -1) a.Sprite("LightImage", std::to_string(m->lightImg), "MapData", m->index, "lightImg");
+    if (m->lightImg != -1)
+      a.Sprite("LightImage", std::to_string(m->lightImg), "MapData", m->index, "lightImg");
   }
   for (const auto& e : c.events)
     a.Sprite("EventIcon", e->isMoveEvent ? "arrow" : std::to_string(e->index), "MapEvent", e->index,
              e->isMoveEvent ? "isMoveEvent" : "");
   for (const auto& ev : c.autoEvents) {
-    if (ev->showImage != -1) a.Sprite("StoryImage", std::to_string(ev->showImage), "AutoEvent", ev->index, "showImage");
+    if (ev->showImage != -1)
+      a.Sprite("StoryImage", std::to_string(ev->showImage), "AutoEvent", ev->index, "showImage");
     if (!ev->isEmpty && ev->showPhoneImg != -1)
       a.Sprite("PhoneImage", std::to_string(ev->showPhoneImg), "AutoEvent", ev->index, "showPhoneImage");
     if (!ev->playBgm.empty()) a.Clip(Bgm(ev->playBgm), "AutoEvent", ev->index, "playBgm");
   }
   for (const auto& p : c.phones)
-    if (!p->isEmpty) a.Sprite("PhoneImage", std::to_string(p->showPhoneImg), "PhoneEvent", p->index, "ShowImg");
-  for (const auto& p : c.panels) a.Sprite("SmallMapImage", std::to_string(p->index), "EventPanelData", p->index, "");
+    if (!p->isEmpty)
+      a.Sprite("PhoneImage", std::to_string(p->showPhoneImg), "PhoneEvent", p->index, "ShowImg");
+  for (const auto& p : c.panels)
+    a.Sprite("SmallMapImage", std::to_string(p->index), "EventPanelData", p->index, "");
   for (const auto& l : c.lines) {
     if (!l->talkName.empty())
-      a.Sprite("NpcImage", l->talkName + std::to_string(l->personImage), "DialogData", l->index, "personImage",
-               Severity::Warning);
-    if (l->hasDubbing) a.Clip(std::to_string(l->index) + std::string(code::kAudioSuffix), "DialogData", l->index, "hasDubbing");
+      a.Sprite("NpcImage", l->talkName + std::to_string(l->personImage), "DialogData", l->index,
+               "personImage", Severity::Warning);
+    if (l->hasDubbing)
+      a.Clip(std::to_string(l->index) + std::string(code::kAudioSuffix), "DialogData", l->index,
+             "hasDubbing");
   }
   for (const auto& g : c.groups)
-    if (!g->playSe.empty()) a.Clip(g->playSe + std::string(code::kAudioSuffix), "DialogGroup", g->index, "playSe");
+    if (!g->playSe.empty())
+      a.Clip(g->playSe + std::string(code::kAudioSuffix), "DialogGroup", g->index, "playSe");
   for (const auto& t : c.tips)
     for (int page : t->tipsList) a.Sprite("TipsImage", std::to_string(page), "Tips", t->index, "tipsList");
   for (const auto& i : c.items) a.Sprite("ItemIcon", std::to_string(i->index), "Item", i->index, "");
 
   if (!options.codeNames) return;
-  for (auto effect : code::Effects()) a.Clip(std::string(effect) + std::string(code::kAudioSuffix), "<code>", -1, "");
-  for (auto music : code::MusicClips()) a.Clip(std::string(music), "<code>", -1, "");
-  for (auto name : code::Templates()) a.Template(std::string(name), "<code>");
+  // Only what the chapters and panels of this content set need (Scoping);
+  // each asset is judged once however many owners name it.
+  for (const auto& e : code::Effects())
+    if (c.scope.Needs(e.scope))
+      a.Clip(std::string(e.name) + std::string(code::kAudioSuffix), "<code>", -1, "");
+  for (const auto& m : code::MusicClips())
+    if (c.scope.Needs(m.scope)) a.Clip(std::string(m.name), "<code>", -1, "");
+  for (const auto& p : code::Panels())
+    if (c.scope.panels[p.value]) a.Template(p.templateName, "<code>");
+  for (const auto& t : code::Templates())
+    if (c.scope.Needs(t.scope)) a.Template(std::string(t.name), "<code>");
 }
 
 }  // namespace yh::check

@@ -1,14 +1,26 @@
 #pragma once
 // Internal to the content checker: the content set as read, and the report
 // the rules write into. Each rule family lives in its own source file.
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "content/CodeConstants.h"
 #include "content/ContentReaders.h"
 #include "content/check/Checker.h"
 
 namespace yh::check {
+
+// Which of the code's entries this content set must provide: a chapter's
+// once a map of it exists, a panel's once its chapter exists or an event
+// opens it, and those of every chapter always.
+struct Scoping {
+  std::array<bool, code::kChapterCount + 1> chapters{};  // [0]: every chapter, always on
+  std::array<bool, code::kPanelCount + 1> opened{};      // an event names the panel
+  std::array<bool, code::kPanelCount + 1> panels{};      // the panel is needed
+  bool Needs(code::Scope scope) const;
+};
 
 struct Content {
   RecordList<MazeObj> maze;
@@ -25,7 +37,11 @@ struct Content {
   // judged: the missing record may simply be after the fault.
   std::set<std::string, std::less<>> complete;
   bool Complete(std::string_view file) const { return complete.count(file) != 0; }
+  Scoping scope;
 };
+
+// Works out `content.scope` from the maps and the events' panel fields.
+Scoping ScopeOf(const Content& content);
 
 class Reporter {
  public:

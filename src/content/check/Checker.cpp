@@ -16,9 +16,12 @@ namespace fs = std::filesystem;
 
 const char* SeverityName(Severity s) {
   switch (s) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
+    case Severity::Error:
+      return "error";
+    case Severity::Warning:
+      return "warning";
+    case Severity::Note:
+      return "note";
   }
   return "error";
 }
@@ -75,6 +78,30 @@ void ReportDuplicates(const char* file, const RecordList<T>& list, Reporter& out
                 "record number used twice; the game only ever finds the first record with it");
 }
 
+// Says which chapters the code's lists were applied for, and flags a panel of
+// a present chapter that no event opens: the player could never play it.
+void ReportScope(const Content& c, CheckReport& report, Reporter& out) {
+  report.codeLists = true;
+  for (int ch = 1; ch <= code::kChapterCount; ++ch) {
+    if (c.scope.chapters[ch]) {
+      report.chapters.push_back(ch);
+      continue;
+    }
+    out.Add(Severity::Note, "N002", "MapData", "", "",
+            "no map of chapter " + std::to_string(ch) + " (" + std::to_string(ch * 1000) + "-" +
+                std::to_string(ch * 1000 + 999) +
+                ") yet: its panels and the code's numbers for it are not required");
+  }
+  for (const auto& p : code::Panels()) {
+    bool present = c.scope.chapters[p.chapter];
+    if (!present && c.scope.opened[p.value]) report.otherPanels.push_back(p.value);
+    if (present && !c.scope.opened[p.value] && !p.openedByCode && c.Complete("MapEvent"))
+      out.Add(Severity::Warning, "W117", "MapEvent", "", "showSpecialPanel",
+              "no event opens panel " + std::to_string(p.value) + " (" + p.name + ") of chapter " +
+                  std::to_string(p.chapter) + ": the player can never play it");
+  }
+}
+
 }  // namespace
 
 std::string Diagnostic::Text() const {
@@ -99,9 +126,37 @@ bool CheckReport::Has(const std::string& code) const {
 
 std::string CheckReport::Summary() const {
   auto plural = [](int n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); };
-  return plural(Count(Severity::Error), "error") + ", " + plural(Count(Severity::Warning), "warning") + ", " +
-         plural(Count(Severity::Note), "note") + " in " + plural(files, "file") + " (" + plural(records, "record") +
-         ")";
+  std::string s = plural(Count(Severity::Error), "error") + ", " +
+                  plural(Count(Severity::Warning), "warning") + ", " + plural(Count(Severity::Note), "note") +
+                  " in " + plural(files, "file") + " (" + plural(records, "record") + ")";
+  if (!codeLists) return s;
+  s += "; chapters checked: ";
+  if (chapters.empty()) s += "none";
+  for (size_t i = 0; i < chapters.size(); ++i) s += (i ? ", " : "") + std::to_string(chapters[i]);
+  if (!otherPanels.empty()) {
+    s += "; panels of other chapters: ";
+    for (size_t i = 0; i < otherPanels.size(); ++i) {
+      const code::PanelInfo* p = code::FindPanel(otherPanels[i]);
+      s += (i ? ", " : "") + std::to_string(otherPanels[i]) + " " + (p ? p->name : "?");
+    }
+  }
+  return s;
+}
+
+bool Scoping::Needs(code::Scope scope) const {
+  if (scope.panel >= 1 && scope.panel <= code::kPanelCount) return panels[scope.panel];
+  if (scope.chapter >= 0 && scope.chapter <= code::kChapterCount) return chapters[scope.chapter];
+  return false;
+}
+
+Scoping ScopeOf(const Content& c) {
+  Scoping s;
+  for (const auto& m : c.maps) s.chapters[code::ChapterOfMap(m->index)] = true;  // outside every chapter: [0]
+  s.chapters[0] = true;
+  for (const auto& e : c.events)
+    if (e->showGamePanel >= 1 && e->showGamePanel <= code::kPanelCount) s.opened[e->showGamePanel] = true;
+  for (const auto& p : code::Panels()) s.panels[p.value] = s.chapters[p.chapter] || s.opened[p.value];
+  return s;
 }
 
 void Reporter::Add(Severity severity, const char* code, std::string file, std::string record, std::string key,
@@ -120,7 +175,7 @@ CheckReport CheckContent(const CheckOptions& options) {
     return report;
   }
 
-  static const char* const kFiles[] = {"MazeData", "Item", "MapEvent", "AutoEvent", "MapData",
+  static const char* const kFiles[] = {"MazeData",   "Item",        "MapEvent",   "AutoEvent",      "MapData",
                                        "DialogData", "DialogGroup", "PhoneEvent", "EventPanelData", "Tips"};
   std::map<std::string, std::string, std::less<>> texts;
   for (const char* f : kFiles)
@@ -163,6 +218,9 @@ CheckReport CheckContent(const CheckOptions& options) {
   read("EventPanelData", c.panels,
        [&](const std::string& t) { return ReadEventPanelData(t, c.autoEvents, c.events, diag); });
   read("Tips", c.tips, [&](const std::string& t) { return ReadTips(t, diag); });
+
+  c.scope = ScopeOf(c);
+  if (options.codeNames) ReportScope(c, report, out);
 
   CheckOptions opts = options;
   if (opts.assetRoot.empty()) opts.assetRoot = (fs::absolute(dir, ec) / "..").lexically_normal().string();

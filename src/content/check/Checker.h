@@ -48,10 +48,16 @@ struct CheckReport {
   std::vector<Diagnostic> diagnostics;  // in the order found
   int files = 0;                        // data files read
   int records = 0;                      // records read
+  // How the code's lists were applied (left empty when codeNames is off).
+  bool codeLists = false;
+  std::vector<int> chapters;     // chapters whose content exists, so whose entries were required
+  std::vector<int> otherPanels;  // panels of other chapters that an event opens, required as well
   int Count(Severity severity) const;
   bool Ok() const { return Count(Severity::Error) == 0; }
   bool Has(const std::string& code) const;
-  // "12 errors, 3 warnings, 0 notes in 10 files (1,204 records)"
+  // "12 errors, 3 warnings, 0 notes in 10 files (1204 records)", then with
+  // the code's lists "; chapters checked: 1, 2" and, when an event opens a
+  // panel of a chapter not present, "; panels of other chapters: 19 Maze".
   std::string Summary() const;
 };
 

@@ -19,23 +19,35 @@ struct Where {
 
 bool Holds(const VariableData& cond, int v) {
   switch (cond.type) {
-    case 0: return v == cond.value;
-    case 1: return v > cond.value;
-    case 2: return v < cond.value;
-    case 3: return v >= cond.value;
-    case 4: return v <= cond.value;
-    default: return true;
+    case 0:
+      return v == cond.value;
+    case 1:
+      return v > cond.value;
+    case 2:
+      return v < cond.value;
+    case 3:
+      return v >= cond.value;
+    case 4:
+      return v <= cond.value;
+    default:
+      return true;
   }
 }
 
 const char* CondText(int type) {
   switch (type) {
-    case 0: return "=";
-    case 1: return ">";
-    case 2: return "<";
-    case 3: return ">=";
-    case 4: return "<=";
-    default: return "?";
+    case 0:
+      return "=";
+    case 1:
+      return ">";
+    case 2:
+      return "<";
+    case 3:
+      return ">=";
+    case 4:
+      return "<=";
+    default:
+      return "?";
   }
 }
 
@@ -65,9 +77,13 @@ class Flow {
  public:
   Flow(const Content& c, const CheckOptions& options, Reporter& out) : c_(c), out_(out) {
     if (options.codeNames) {
-      for (int s : code::Switches()) codeSwitches_.insert(s);
-      for (int v : code::Variables()) anyValue_.insert(v);
-      for (int i : code::Items()) codeItems_.insert(i);
+      // The code of a chapter or panel this content lacks writes nothing.
+      for (const auto& s : code::Switches())
+        if (c.scope.Needs(s.scope)) codeSwitches_.insert(s.number);
+      for (const auto& v : code::Variables())
+        if (c.scope.Needs(v.scope)) anyValue_.insert(v.number);
+      for (const auto& i : code::Items())
+        if (c.scope.Needs(i.scope)) codeItems_.insert(i.number);
     }
     for (const auto& st : options.startStates) {
       for (int s : st.switchesOn) startOn_.insert(s);
@@ -105,8 +121,10 @@ class Flow {
   }
   void Assign(const VariableMap& m) {
     for (const auto& [v, as] : m) {
-      if (as.type == 0) values_[v].insert(as.value);
-      else if (as.type == 1 && as.value != 0) anyValue_.insert(v);
+      if (as.type == 0)
+        values_[v].insert(as.value);
+      else if (as.type == 1 && as.value != 0)
+        anyValue_.insert(v);
     }
   }
 
@@ -175,8 +193,8 @@ class Flow {
     for (const auto& [v, cond] : vars)
       if (!CanHold(v, cond)) {
         out_.Warning("W504", file, record, "showVar",
-                     "can never be due: variable " + std::to_string(v) + " never becomes " + CondText(cond.type) +
-                         " " + std::to_string(cond.value));
+                     "can never be due: variable " + std::to_string(v) + " never becomes " +
+                         CondText(cond.type) + " " + std::to_string(cond.value));
         return;
       }
   }
@@ -192,9 +210,10 @@ class Flow {
           for (const auto& own : m->autoEvents) again |= own.get() == &a;
       if (!again) return;
     }
-    out_.Error("E501", file, a.index, "activationSwitch",
-               "its activation does not make it stop being due (turn off one of its showSwitch switches or move "
-               "a showVar variable out of its condition): it would run again and again and the player is stuck");
+    out_.Error(
+        "E501", file, a.index, "activationSwitch",
+        "its activation does not make it stop being due (turn off one of its showSwitch switches or move "
+        "a showVar variable out of its condition): it would run again and again and the player is stuck");
   }
 
   void Items() {

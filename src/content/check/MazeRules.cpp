@@ -20,10 +20,11 @@ std::string Name(Cell c) { return "(" + std::to_string(c.first) + ", " + std::to
 
 }  // namespace
 
-void CheckMaze(const Content& c, const CheckOptions&, Reporter& out) {
-  bool opened = false;
-  for (const auto& e : c.events) opened |= e->showGamePanel == code::kMazePanel;
-  if (c.maze.empty() && !opened) return;  // a content set without the maze
+void CheckMaze(const Content& c, const CheckOptions& options, Reporter& out) {
+  // Required once an event opens the maze or, with the code's lists, once
+  // the maze's chapter exists.
+  bool needed = c.scope.opened[code::kMazePanel] || (options.codeNames && c.scope.panels[code::kMazePanel]);
+  if (c.maze.empty() && !needed) return;  // a content set without the maze
   if (!c.Complete("MazeData")) return;
 
   std::map<Cell, const MazeObj*> cells;

@@ -1,7 +1,9 @@
 // Every number the data writes must name a record the game can find, and
 // every number the code fixes must be provided by the data.
+#include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "content/CodeConstants.h"
 #include "content/check/CheckContext.h"
@@ -37,10 +39,12 @@ struct Refs {
   void Need(const std::set<int>& have, const char* target, int number, const char* key, const char* code,
             const char* what) {
     if (!ix.c.Complete(target) || have.count(number)) return;
-    out.Error(code, file, record, key, std::string("no ") + target + " record " + std::to_string(number) + " (" +
-                                           what + ")");
+    out.Error(code, file, record, key,
+              std::string("no ") + target + " record " + std::to_string(number) + " (" + what + ")");
   }
-  void Group(int number, const char* key) { Need(ix.groups, "DialogGroup", number, key, "E102", "dialogue group"); }
+  void Group(int number, const char* key) {
+    Need(ix.groups, "DialogGroup", number, key, "E102", "dialogue group");
+  }
   void Map(int number, const char* key) {
     if (number != -1) Need(ix.maps, "MapData", number, key, "E103", "map");
   }
@@ -66,8 +70,9 @@ struct Refs {
   void Panel(GamePanel value, const char* key) {
     if (value != kGamePanelNone && !code::FindPanel(value))
       out.Error("E107", file, record, key,
-                "panel " + std::to_string(value) + " does not exist (-1 for none, or 1 to 43); the tap would "
-                "leave the game locked");
+                "panel " + std::to_string(value) +
+                    " does not exist (-1 for none, or 1 to 43); the tap would "
+                    "leave the game locked");
   }
 };
 
@@ -108,9 +113,10 @@ void CheckItems(const Index& ix, Reporter& out) {
       r.Need(ix.events, "MapEvent", target, "targetIndex", "E109", "event the item is used on");
       auto it = events.find(target);
       if (it != events.end() && !it->second->useItem)
-        out.Warning("W110", "Item", item->index, "targetIndex",
-                    "MapEvent record " + std::to_string(target) +
-                        " does not react to items (useItem is not 1), so holding this item there changes nothing");
+        out.Warning(
+            "W110", "Item", item->index, "targetIndex",
+            "MapEvent record " + std::to_string(target) +
+                " does not react to items (useItem is not 1), so holding this item there changes nothing");
     }
   }
 }
@@ -119,8 +125,8 @@ void CheckTips(const Index& ix, Reporter& out) {
   for (const auto& t : ix.c.tips)
     if (t->tipsTitle.size() != t->tipsList.size())
       out.Warning("W115", "Tips", t->index, "title",
-                  std::to_string(t->tipsTitle.size()) + " title(s) for " + std::to_string(t->tipsList.size()) +
-                      " page(s)");
+                  std::to_string(t->tipsTitle.size()) + " title(s) for " +
+                      std::to_string(t->tipsList.size()) + " page(s)");
 }
 
 // Records nothing places: a tappable event on no map or small map, an
@@ -140,40 +146,67 @@ void CheckPlacement(const Index& ix, Reporter& out) {
   }
   for (const auto& e : c.events)
     if (!placed.count(e.get()))
-      out.Warning("W116", "MapEvent", e->index, "", "on no map and in no small map: the player never sees it");
+      out.Warning("W116", "MapEvent", e->index, "",
+                  "on no map and in no small map: the player never sees it");
   for (const auto& a : c.autoEvents)
     if (!placed.count(a.get()))
       out.Warning("W116", "AutoEvent", a->index, "", "in no map's or small map's list: it never runs");
 }
 
+// The records the code's entries name, for the chapters and panels this
+// content set has (see Scoping). A number several owners need is judged once.
 void CheckCodeNumbers(const Index& ix, Reporter& out) {
   const Content& c = ix.c;
+  auto needed = [&](std::span<const code::NumberNeed> list) {
+    std::set<int> s;
+    for (const auto& n : list)
+      if (c.scope.Needs(n.scope)) s.insert(n.number);
+    return s;
+  };
   if (c.Complete("DialogGroup"))
-    for (int g : code::DialogGroups())
+    for (int g : needed(code::DialogGroups()))
       if (!ix.groups.count(g))
         out.Add(Severity::Error, "E111", "DialogGroup", "", "",
                 "no record " + std::to_string(g) + ": the game's code shows this dialogue group");
   if (c.Complete("Item"))
-    for (int i : code::Items())
+    for (int i : needed(code::Items()))
       if (!ix.items.count(i))
         out.Add(Severity::Error, "E112", "Item", "", "",
                 "no record " + std::to_string(i) + ": the game's code gives, takes or tests for this item");
   if (!c.Complete("Tips")) return;
-  std::set<int> panelRecords;
-  for (const auto& need : code::HintRecords()) {
-    if (need.gamePanel) panelRecords.insert(need.record);
-    auto it = ix.tips.find(need.record);
+
+  // Record -> the most pages any needed owner takes, and whether a panel offers it.
+  std::map<int, code::HintNeed> needs;
+  auto need = [&](int record, int pages, bool gamePanel) {
+    auto [it, fresh] = needs.try_emplace(record, code::HintNeed{record, pages, gamePanel, {}});
+    if (!fresh) {
+      it->second.pages = std::max(it->second.pages, pages);
+      it->second.gamePanel |= gamePanel;
+    }
+  };
+  std::set<int> panelRecords;  // offered by any panel, needed here or not
+  for (const auto& h : code::HintRecords()) {
+    if (h.gamePanel) panelRecords.insert(h.record);
+    if (c.scope.Needs(h.scope)) need(h.record, h.pages, h.gamePanel);
+  }
+  for (const auto& p : code::Panels()) {
+    if (p.hint < 0) continue;
+    panelRecords.insert(p.hint);
+    if (c.scope.panels[p.value]) need(p.hint, 1, true);
+  }
+  for (const auto& [record, h] : needs) {
+    auto it = ix.tips.find(record);
     if (it == ix.tips.end()) {
       out.Add(Severity::Error, "E113", "Tips", "", "",
-              "no record " + std::to_string(need.record) + ": the game's code offers this hint record");
+              "no record " + std::to_string(record) + ": the game's code offers this hint record");
       continue;
     }
     const TipsData& t = *it->second;
-    if (static_cast<int>(t.tipsList.size()) < need.pages)
+    if (static_cast<int>(t.tipsList.size()) < h.pages)
       out.Error("E113", "Tips", t.index, "tipsList",
                 std::to_string(t.tipsList.size()) + " page(s); the game's code unlocks page position " +
-                    std::to_string(need.pages - 1));
-    if (need.gamePanel && !t.isGameTips)
+                    std::to_string(h.pages - 1));
+    if (h.gamePanel && !t.isGameTips)
       out.Error("E114", "Tips", t.index, "isGamePanel",
                 "a mini-game's hint record must be marked 1, or the map's hint search may offer it");
   }

@@ -1,0 +1,65 @@
+# The content scripts' own tests (the data generator and the art tools), and
+# a check that the committed data files are what the generator makes from
+# the chapter scripts today (an edit to a script without a rebuild of
+# assets/data, or a hand edit of a data file, fails here).
+#
+# Included by tests/CMakeLists.txt; also run as a script (cmake -P) by the
+# up-to-date test with -DPYTHON=... -DSOURCE=... -DWORK=...
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_minimum_required(VERSION 3.20)
+  file(REMOVE_RECURSE "${WORK}")
+  execute_process(
+    COMMAND "${PYTHON}" -B -c
+            "import sys; sys.path.insert(0, sys.argv[1]); import build_data; build_data.build().write(sys.argv[2])"
+            "${SOURCE}/tools/content" "${WORK}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the data generator failed (${rc}):\n${out}${err}")
+  endif()
+  file(GLOB made RELATIVE "${WORK}" "${WORK}/*.json")
+  file(GLOB shipped RELATIVE "${SOURCE}/assets/data" "${SOURCE}/assets/data/*.json")
+  list(SORT made)
+  list(SORT shipped)
+  set(stale "")
+  foreach(f IN LISTS made)
+    if(NOT EXISTS "${SOURCE}/assets/data/${f}")
+      list(APPEND stale "${f} (not in assets/data)")
+      continue()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${f}" "${SOURCE}/assets/data/${f}"
+                    RESULT_VARIABLE differ)
+    if(NOT differ EQUAL 0)
+      list(APPEND stale "${f} (differs)")
+    endif()
+  endforeach()
+  foreach(f IN LISTS shipped)
+    if(NOT f IN_LIST made)
+      list(APPEND stale "${f} (the generator does not make it)")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${WORK}")
+  if(stale)
+    string(REPLACE ";" "\n  " stale "${stale}")
+    message(FATAL_ERROR "assets/data is not what tools/content/build_data.py makes:\n  ${stale}\n"
+                        "run: python3 tools/content/build_data.py")
+  endif()
+  message(STATUS "assets/data matches the generator (${made})")
+  return()
+endif()
+
+find_program(YOUHE_PYTHON3 python3)
+if(NOT YOUHE_PYTHON3)
+  add_test(NAME content_scripts COMMAND ${CMAKE_COMMAND} -E echo "python3 not found: content script tests skipped")
+  set_tests_properties(content_scripts PROPERTIES SKIP_REGULAR_EXPRESSION "python3 not found")
+  return()
+endif()
+
+add_test(NAME content_scripts_data
+         COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/content
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME content_scripts_art
+         COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/art -p test_*.py
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME content_data_up_to_date
+         COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_data_made -P ${CMAKE_CURRENT_LIST_FILE})
