@@ -17,8 +17,11 @@
 #include "minigames/RatHole.h"
 #include "minigames/ScreeningRoom.h"
 #include "minigames/StrongBox.h"
+#include "minigames/Clock.h"
 #include "minigames/Temple.h"
 #include "minigames/TowerOfHanoi.h"
+#include "minigames/Turntable.h"
+#include "minigames/Window.h"
 #include "minigames/WaterTank.h"
 #include "stage/StageManager.h"
 #include "startup/LoadingData.h"
@@ -84,6 +87,9 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   PigHead::Register(reg);
   ScreeningRoom::Register(reg);
   CameraGame::Register(reg);
+  ClockGame::Register(reg);
+  Turntable::Register(reg);
+  WindowGame::Register(reg);
   DiaryGame::Register(reg);
   PasswordBox::Register(reg);
   StrongBox::Register(reg);
