@@ -204,7 +204,7 @@ def doll_node(d):
                     node("UpDoll", pos=(0, 0), size=(W, UP), comps=[image(f"{ATLAS}/{key}_up", raycast=False)],
                          children=[node("Head", pos=(0, 106), size=(2, 2))]),
                     node("Thread", size=(4, 100), comps=[image(f"{ATLAS}/thread", raycast=False),
-                                                        {"type": "DollLine", "startPos": "UpDoll/Head", "lineLength": 48}]),
+                                                        {"type": "DollLine", "startPos": name + "Doll/UpDoll/Head", "lineLength": 48}]),
                 ])
 
 
