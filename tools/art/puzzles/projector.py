@@ -40,7 +40,7 @@ def body():
     s = Svg(460, 360, "jbd")
     s.path(rounded_rect(60, 60, 340, 200, 18), fill=s.lin(0, 60, 0, 260, [(0, "#3a3d42"), (1, "#1b1c1f")]), stroke=ui.INK, stroke_width=4)
     s.rect(380, 120, 70, 70, fill="#26282c", stroke=ui.INK, stroke_width=3)  # the lens mount, its new lens
-    s.circle(450, 155, 26, fill=s.rad(444, 148, 26, [(0, ui.BONE, 0.6), (0.5, "#3b4553"), (1, "#0b0c0f")]))
+    s.circle(436, 155, 22, fill=s.rad(430, 148, 22, [(0, ui.BONE, 0.6), (0.5, "#3b4553"), (1, "#0b0c0f")]))
     s.rect(120, 260, 30, 90, fill="#1b1c1f")
     s.rect(310, 260, 30, 90, fill="#1b1c1f")
     s.rect(90, 340, 280, 16, fill="#0b0c0f")
