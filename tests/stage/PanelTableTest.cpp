@@ -22,14 +22,11 @@ namespace fs = std::filesystem;
 
 // Template names of table rows whose panel is not built yet.
 const std::set<std::string> kNotYetBuilt = {
-    "RatHoleObj",         "MatryoshkaDollObj",    "PigHeadObj",         "TurntableObj",     "WindowsGameObj",
-    "ClockObj",           "ScreeningRoomObj",     "CameraObj",          "EndingObj",        "CameraDiary",
-    "MazeObj",            "DistributionBoxObj",   "ChangingFacesObj",   "VasePicturePuzzleObj",
-    "ChessGameObj",       "ObjectSearchObj",      "VasesGameObj",       "BlessingGameObj",  "CatEyeObj",
-    "ChickenHeadGameObj", "TelevisionGame",       "LanternGameObj",     "ExhaustionGameObj", "TheEightTrigrams",
-    "MapGameObj",         "HangingPicturesGame",  "CalculatorGame",     "MagazineObj",      "Ending2Obj",
-    "DaughterDiaryObj",   "BagGameObj",           "TreeHolesPanel",     "ToadObj",          "BottleGameObj",
-    "ToadDoorObj",
+    "TurntableObj", "WindowsGameObj", "ClockObj", "EndingObj", "CameraDiary", "MazeObj", "DistributionBoxObj",
+    "ChangingFacesObj", "VasePicturePuzzleObj", "ChessGameObj", "ObjectSearchObj", "VasesGameObj", "BlessingGameObj",
+    "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj", "TheEightTrigrams",
+    "MapGameObj", "HangingPicturesGame", "CalculatorGame", "MagazineObj", "Ending2Obj", "DaughterDiaryObj",
+    "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
 };
 
 std::string ReadText(const fs::path& p) {
