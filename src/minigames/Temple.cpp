@@ -10,12 +10,12 @@
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
 #include "state/GameManager.h"
+#include "ui/AudioController.h"
 
 namespace yh {
 
 namespace {
 constexpr float kSlide = 0.5f;
-constexpr float kSkipSlide = 0.005f;
 constexpr float kFade = 0.5f;
 }  // namespace
 
@@ -36,15 +36,16 @@ void TemplePhotoFragment::OnDestroy() {
 
 void TemplePhotoFragment::OnClick() {
   Temple* t = selfTemple;
-  if (!t || !selfImage || PuzzlePanel::Busy()) return;
+  // Once a skip is paid for the pieces are the skip's: a slide begun
+  // between the reward and the skip's start would race its moves.
+  if (!t || !selfImage || PanelBase::Busy() || t->isSkip) return;
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->GetSwitch(Temple::kSwitchUsable)) {
-    PuzzlePanel::SetBusy(true);
-    t->ShowDialog(Temple::kDialogLocked, [] { PuzzlePanel::SetBusy(false); });
+    PanelBase::SetBusy(true);
+    t->ShowDialog(Temple::kDialogLocked, [] { PanelBase::SetBusy(false); });
     return;
   }
-  bool skipping = t->isSkip;
-  PuzzlePanel::SetBusy(true);
+  PanelBase::SetBusy(true);
   TemplePhotoFragment* target = nullptr;
   const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y - 1}};
   for (auto& p : around) {
@@ -56,15 +57,15 @@ void TemplePhotoFragment::OnClick() {
   }
   Node* picture = selfImage->GetNode();
   if (!target) {
-    Tw::ShakePosition(picture, 0.5f, {5, 5}, 10, 90, false, true).OnComplete([] { PuzzlePanel::SetBusy(false); }, Life());
+    Tw::ShakePosition(picture, 0.5f, {5, 5}, 10, 90, false, true).OnComplete([] { PanelBase::SetBusy(false); }, Life());
     return;
   }
   Node* emptyPicture = target->selfImage->GetNode();
   emptyPicture->SetParent(GetNode(), false);
   emptyPicture->localPosition = {0, 0};
   picture->SetParent(target->GetNode(), true);
-  t->PlayEffect("移动");
-  Tw::Move(picture, {0, 0}, skipping ? kSkipSlide : kSlide).OnComplete([this, target] {
+  AudioController::PlayEffect("移动");
+  Tw::Move(picture, {0, 0}, kSlide).OnComplete([this, target] {
     std::swap(selfImage, target->selfImage);
     std::swap(index, target->index);
     target->isEmpty = false;
@@ -100,11 +101,11 @@ void Temple::Register(TemplateRegistry& registry) {
 }
 
 void Temple::Awake() {
-  PuzzlePanel::Awake();
   Bind(completePhoto, "CompletePhoto");
   Bind(exitBtn, "ExitBtn");
   Bind(skipBtn, "SkipBtn");
-  Bind(skipObj, "SkipContainer");
+  Node* skipContainer = nullptr;
+  Bind(skipContainer, "SkipContainer");
   for (int i = 0; i < 9; ++i) {
     auto* f = Require<TemplePhotoFragment>("Place" + std::to_string(i));
     if (!f) return;
@@ -118,7 +119,7 @@ void Temple::Awake() {
   };
   bind(exitBtn, &Temple::OnHide);
   bind(skipBtn, &Temple::ShowSkipObj);
-  CreateSkipDialog(skipObj, [this] { OnSkipGame(); }, [this] { HideSkipObj(); });
+  SetUpSkip(skipContainer, [this] { OnSkipRewarded(); });
   GameManager* gm = GameManager::Instance;
   if (skipBtn) skipBtn->GetNode()->SetActive(gm && gm->GetSwitch(kSwitchUsable));
 }
@@ -126,7 +127,7 @@ void Temple::Awake() {
 void Temple::OnDestroy() {
   for (auto& [b, id] : bindings_) b->RemoveListener(id);
   bindings_.clear();
-  PuzzlePanel::OnDestroy();
+  PanelBase::OnDestroy();
 }
 
 TemplePhotoFragment* Temple::GetPhotoByPos(int px, int py) const {
@@ -178,24 +179,17 @@ void Temple::OnFinish() {
 
 void Temple::OnHide() { ClosePanel(); }
 
-void Temple::ShowSkipObj() {
-  if (Busy() || isSkip) return;
-  skipObj->SetActive(true);
-}
-
-void Temple::HideSkipObj() { skipObj->SetActive(false); }
-
-void Temple::OnSkipGame() {
-  if (Busy() || isSkip) return;
-  skipObj->SetActive(false);
-  AskVideo([this] { StartRoutine(SkipGame()); });
-}
-
-Routine Temple::SkipGame() {
-  // One paid skip runs once, and never over a slide or shake in progress.
-  if (isSkip) co_return;
+// One paid skip runs once: a second reward (the dialog confirmed again
+// while the first video played) buys nothing.
+void Temple::OnSkipRewarded() {
+  if (isSkip) return;
   isSkip = true;
-  co_await WaitUntil([] { return !PuzzlePanel::Busy(); });
+  StartRoutine(SkipGame());
+}
+
+// Never over a slide, a shake or a dialogue in progress: it waits for them.
+Routine Temple::SkipGame() {
+  co_await WaitUntil([] { return !PanelBase::Busy(); });
   SetBusy(true);
   for (TemplePhotoFragment* f : photoFragmentsList) f->OnSkipAction();
   for (TemplePhotoFragment* f : photoFragmentsList) {

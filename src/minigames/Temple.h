@@ -9,7 +9,7 @@
 // squares do not move and a tap says why.
 #include <vector>
 
-#include "minigames/PuzzlePanel.h"
+#include "minigames/PanelBase.h"
 
 namespace yh {
 
@@ -38,7 +38,7 @@ class TemplePhotoFragment : public Component {
   int listener_ = 0;
 };
 
-class Temple : public PuzzlePanel {
+class Temple : public PanelBase {
  public:
   static constexpr int kSwitchUsable = 379;
   static constexpr int kSwitchWon = 363;
@@ -57,9 +57,8 @@ class Temple : public PuzzlePanel {
   std::vector<TemplePhotoFragment*> photoFragmentsList;  // by selfIndex
   Image* completePhoto = nullptr;
   Button* exitBtn = nullptr;
-  Button* skipBtn = nullptr;
-  Node* skipObj = nullptr;
-  bool isSkip = false;
+  Button* skipBtn = nullptr;  // the dialog's container is PanelBase::skipObj
+  bool isSkip = false;  // a paid skip is on its way: taps on the pieces are refused
 
   void Awake() override;
   void OnDestroy() override;
@@ -70,11 +69,15 @@ class Temple : public PuzzlePanel {
   void CheckPhoto();
   void OnFinish();
   void OnHide();
-  void ShowSkipObj();
-  void HideSkipObj();
-  void OnSkipGame();
+  void ShowSkipObj() { ShowSkip(); }
+  void HideSkipObj() { HideSkip(); }
+  // The dialog's confirm: asks for the video; its reward starts SkipGame.
+  void OnSkipGame() { OnConfirmSkip(); }
+  // A paid skip is on its way: the dialog does not open again.
+  bool IsMoving() const override { return isSkip; }
 
  private:
+  void OnSkipRewarded();
   Routine SkipGame();
   std::vector<std::pair<Button*, int>> bindings_;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
 #include "state/GameManager.h"
+#include "ui/AudioController.h"
 
 namespace yh {
 
@@ -118,7 +119,6 @@ void TowerOfHanoiGame::Register(TemplateRegistry& registry) {
 }
 
 void TowerOfHanoiGame::Awake() {
-  PuzzlePanel::Awake();
   Bind(startObj, "StartObj");
   Bind(endObj, "EndObj");
   Bind(gridObj, "Grid");
@@ -128,7 +128,8 @@ void TowerOfHanoiGame::Awake() {
   Bind(exitPanelBtn, "ExitPanelBtn");
   Bind(exitGameBtn, "ExitGameBtn");
   Bind(skipBtn, "SkipBtn");
-  Bind(skipObj, "SkipContainer");
+  Node* skipContainer = nullptr;
+  Bind(skipContainer, "SkipContainer");
   for (int i = 0; i < 3; ++i) {
     auto* t = Require<TowerObj>("Tower" + std::to_string(i));
     if (!t) return;
@@ -152,7 +153,7 @@ void TowerOfHanoiGame::Awake() {
   bind(key, &TowerOfHanoiGame::GetKey);
   bind(glassPiece, &TowerOfHanoiGame::GetGlass);
   bind(skipBtn, &TowerOfHanoiGame::ShowSkipObj);
-  CreateSkipDialog(skipObj, [this] { OnSkipGame(); }, [this] { HideSkipObj(); });
+  SetUpSkip(skipContainer, [this] { OnSkipRewarded(); });
 }
 
 // The towers bind their own nodes in their Awake, which runs after ours.
@@ -181,7 +182,7 @@ void TowerOfHanoiGame::Start() {
 void TowerOfHanoiGame::OnDestroy() {
   for (auto& [b, id] : bindings_) b->RemoveListener(id);
   bindings_.clear();
-  PuzzlePanel::OnDestroy();
+  PanelBase::OnDestroy();
 }
 
 void TowerOfHanoiGame::InitHanoiTower() {
@@ -230,7 +231,7 @@ void TowerOfHanoiGame::FinishGame() {
 void TowerOfHanoiGame::OpenGrid() {
   gridObj->GetNode()->SetActive(true);
   if (auto* img = key->GetNode()->Get<Image>()) Tw::Fade(img, 1, kFade);
-  PlayEffect("关门");
+  AudioController::PlayEffect("关门");
   Tw::Fade(gridObj, 1, kFade).OnComplete([this] {
     key->interactable = true;
     // A skip still stacking bowls keeps the panel busy until it ends.
@@ -264,20 +265,11 @@ void TowerOfHanoiGame::GetGlass() {
   }, Life());
 }
 
-void TowerOfHanoiGame::ShowSkipObj() {
-  if (isMoving || isSkipping || Busy()) return;
-  skipObj->SetActive(true);
-}
-
-void TowerOfHanoiGame::HideSkipObj() { skipObj->SetActive(false); }
-
-void TowerOfHanoiGame::OnSkipGame() {
-  if (isMoving || isSkipping || Busy()) return;
-  skipObj->SetActive(false);
-  AskVideo([this] {
-    if (isSkipping) return;  // one paid skip runs once
-    StartRoutine(OnSkipFixed());
-  });
+// One paid skip runs once: a second reward (the dialog confirmed again
+// while the first video played) buys nothing.
+void TowerOfHanoiGame::OnSkipRewarded() {
+  if (isSkipping) return;
+  StartRoutine(OnSkipFixed());
 }
 
 // Holds the busy flag and the board from the reward to the end: leaving the

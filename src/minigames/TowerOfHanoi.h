@@ -5,10 +5,12 @@
 // the puzzle board with three pegs (TowerObj) and five bowls (DishObj) in a
 // scrambled start. Five bowls on any one peg open the cupboard's compartment
 // with a key; a glass lens can be taken at any time. Leaving the board always
-// puts the scrambled start back. A paid skip stacks the bowls on the left peg.
+// puts the scrambled start back. A paid skip stacks the bowls on the left peg
+// and holds the busy flag until it is done, so the board cannot be left
+// halfway through a skip the player paid for.
 #include <vector>
 
-#include "minigames/PuzzlePanel.h"
+#include "minigames/PanelBase.h"
 
 namespace yh {
 
@@ -55,7 +57,7 @@ class TowerObj : public Component {
   int listener_ = 0;
 };
 
-class TowerOfHanoiGame : public PuzzlePanel {
+class TowerOfHanoiGame : public PanelBase {
  public:
   static constexpr int kSwitchSolved = 294;
   static constexpr int kSwitchSolvedToo = 299;
@@ -77,8 +79,7 @@ class TowerOfHanoiGame : public PuzzlePanel {
   Button* glassPiece = nullptr;
   Button* exitPanelBtn = nullptr;
   Button* exitGameBtn = nullptr;
-  Button* skipBtn = nullptr;
-  Node* skipObj = nullptr;
+  Button* skipBtn = nullptr;  // the dialog's container is PanelBase::skipObj
   std::vector<TowerObj*> towerList;   // left to right
   std::vector<DishObj*> dishesList;   // item i has dishIndex i
   DishObj* selectDish = nullptr;
@@ -98,14 +99,17 @@ class TowerOfHanoiGame : public PuzzlePanel {
   void OpenGrid();
   void GetKey();
   void GetGlass();
-  void ShowSkipObj();
-  void HideSkipObj();
-  void OnSkipGame();
+  void ShowSkipObj() { ShowSkip(); }
+  void HideSkipObj() { HideSkip(); }
+  // The dialog's confirm: asks for the video; its reward starts the skip.
+  void OnSkipGame() { OnConfirmSkip(); }
   void OnHide();
-  // True while the board refuses taps on its pegs.
+  // True while the board refuses taps on its pegs (and the skip dialog).
   bool TowersLocked() const { return isMoving || isSkipping; }
+  bool IsMoving() const override { return TowersLocked(); }
 
  private:
+  void OnSkipRewarded();
   Routine OnSkipFixed();
   std::vector<std::pair<Button*, int>> bindings_;
 };

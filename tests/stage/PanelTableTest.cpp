@@ -67,7 +67,7 @@ std::set<std::string> RegisteredIn(const char* folder) {
 // The mini-game panel classes: what derives from the panel bases.
 std::set<std::string> MiniGamePanelClasses() {
   std::set<std::string> out;
-  const std::regex decl(R"re(class (\w+)\s*(?:final\s*)?:\s*public (PanelBase|PuzzlePanel)\b)re");
+  const std::regex decl(R"re(class (\w+)\s*(?:final\s*)?:\s*public PanelBase\b)re");
   for (const auto& e : fs::directory_iterator(kRepo / "src/minigames")) {
     if (e.path().extension() != ".h") continue;
     const std::string text = ReadText(e.path());
