@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "engine/scene/Template.h"
+#include "minigames/CameraDiary.h"
 #include "minigames/CameraGame.h"
 #include "minigames/Desk.h"
 #include "minigames/Diary.h"
 #include "minigames/HoldButton.h"
+#include "minigames/Magazine.h"
 #include "minigames/MatryoshkaDoll.h"
 #include "minigames/PasswordBox.h"
 #include "minigames/PigHead.h"
@@ -100,6 +102,8 @@ void RegisterGameComponents(TemplateRegistry& reg) {
   });
   WaterTankGame::Register(reg);
   DeskObjGame::Register(reg);
+  CameraDiaryGame::Register(reg);
+  MagazineGame::Register(reg);
 
   // --- story
   PrologueManager::Register(reg);

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 // Template names of table rows whose panel is not built yet.
 const std::set<std::string> kNotYetBuilt = {
-    "TurntableObj", "WindowsGameObj", "ClockObj", "EndingObj", "CameraDiary", "MazeObj", "DistributionBoxObj",
+    "MazeObj", "DistributionBoxObj",
     "ChangingFacesObj", "VasePicturePuzzleObj", "ChessGameObj", "ObjectSearchObj", "VasesGameObj", "BlessingGameObj",
     "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj", "TheEightTrigrams",
-    "MapGameObj", "HangingPicturesGame", "CalculatorGame", "MagazineObj", "Ending2Obj", "DaughterDiaryObj",
+    "MapGameObj", "HangingPicturesGame", "CalculatorGame", "Ending2Obj", "DaughterDiaryObj",
     "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
 };
 
