@@ -335,6 +335,10 @@ Routine PrologueManager::MoveStick() {
   }
   SetBusy(false);
   if (StageManager* stage = StageManager::Instance()) stage->ShowSmallMapEvent(kFirstSmallMap);
+  // Panels are drawn over small maps: staying in view would cover the small
+  // map and its way out. The panel lives on, hidden, until the next map
+  // display ends it.
+  if (Node* node = GetNode()) node->SetActive(false);
 }
 
 }  // namespace yh
