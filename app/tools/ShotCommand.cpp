@@ -1,23 +1,56 @@
-// youhe-tool shot: renders a template (or, once the stage exists, a map of
-// the game in a given state) to a PNG, headless, with the deterministic
-// software renderer. For content authors checking a layout without playing
-// up to it, and for reference images in tests.
+// youhe-tool shot: renders a screen of the game to a PNG, headless, with the
+// deterministic software renderer. For content authors checking a layout
+// without playing up to it, and for reference images in tests.
+//
+//   shot --template NAME   one template with the game's real components (a
+//                          scene template opens as that scene), Start run and
+//                          a few frames advanced
+//   shot --map N           the game scene on map N in a given state, entered
+//                          from the title's Start button as a player would
+//
+// Both take the state from --save STRING or --chapter C (chapter one when
+// neither is given), preferences from --pref KEY=VALUE, and may run a play
+// script (docs/play-scripts.md) before the picture is taken; the map form can
+// also open a puzzle or story panel (--panel) the way its event does.
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Commands.h"
+#include "content/ResManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/null/NullAudio.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/Template.h"
-#include "engine/sdl/SdlVideo.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Widgets.h"
+#include "engine/sdl/SdlVideo.h"
+#include "platform/SponsoredBreak.h"
+#include "stage/GamePanel.h"
+#include "stage/StageManager.h"
+#include "startup/GameApp.h"
+#include "startup/PlayScript.h"
+#include "startup/SceneLoader.h"
+#include "state/DataLoader.h"
+#include "state/GameManager.h"
+#include "state/SaveData.h"
+#include "state/SaveString.h"
+#include "ui/ADManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,17 +58,148 @@ namespace yh::tool {
 
 namespace {
 
+constexpr const char* kStartButton = "Title/LoadingData/StartButton";
+constexpr int kGameScene = 2;
+constexpr float kFrame = 1.0f / 60.0f;
+
 int Usage() {
   std::fputs(
-      "usage: youhe-tool shot --template NAME --out FILE.png [--assets ROOT] [--size WxH] [--after SECONDS]\n"
-      "       youhe-tool shot --map N [--save STRING] --out FILE.png   (needs the stage)\n",
+      "usage: youhe-tool shot --template NAME --out FILE.png [options]\n"
+      "       youhe-tool shot --map N --out FILE.png [--panel NAME] [options]\n"
+      "options:\n"
+      "  --save STRING | --chapter C   the story state (default: chapter 1's start)\n"
+      "  --no-save                     store no save (the title then offers the chapter choice)\n"
+      "  --script FILE                 a play script run before the picture (its setup lines apply too)\n"
+      "  --panel NAME                  (map) open a panel by its name (Hanoi), template or number\n"
+      "  --pref KEY=VALUE              a stored preference (a whole number is stored as one)\n"
+      "  --after SECONDS               game time before the picture (template 0.1, map 1.5)\n"
+      "  --report                      list buttons under 88x88 design pixels and buttons covered by others\n"
+      "  --at X,Y                      list the shown nodes drawn at a point (design pixels from the top left)\n"
+      "  --size WxH                    picture size in pixels (default 360x800)\n"
+      "  --assets ROOT --data DIR      asset folder (default assets) and data files (default ROOT/data)\n",
       stderr);
   return 2;
 }
 
-// Game components are registered by the game at start-up, not here: a shot
-// shows the layout, so component types the engine does not know stand in as
-// empty components (their fields are not read and they draw nothing).
+struct ShotArgs {
+  std::string templ, out, assets = "assets", data, save, script, panel;
+  bool noSave = false;
+  bool report = false;
+  bool hasAt = false;
+  float atX = 0, atY = 0;
+  int map = -1;
+  int chapter = 0;
+  int width = 0, height = 0;
+  double after = -1;
+  std::vector<std::pair<std::string, std::string>> prefs;
+};
+
+bool ParseInt(const std::string& s, int& out) {
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || errno != 0 || v < -2147483647L || v > 2147483647L) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// 0 parsed; otherwise the exit code.
+int ParseArgs(int argc, char** argv, ShotArgs& a) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i], v;
+    auto value = [&](std::string& to) {
+      if (i + 1 >= argc) return false;
+      to = argv[++i];
+      return true;
+    };
+    if (arg == "--template") {
+      if (!value(a.templ)) return Usage();
+    } else if (arg == "--out") {
+      if (!value(a.out)) return Usage();
+    } else if (arg == "--assets") {
+      if (!value(a.assets)) return Usage();
+    } else if (arg == "--data") {
+      if (!value(a.data)) return Usage();
+    } else if (arg == "--save") {
+      if (!value(a.save)) return Usage();
+    } else if (arg == "--at") {
+      char comma = 0, extra = 0;
+      if (!value(v) || std::sscanf(v.c_str(), "%f%c%f%c", &a.atX, &comma, &a.atY, &extra) != 3 || comma != ',') {
+        std::fprintf(stderr, "youhe-tool shot: --at wants X,Y in design pixels, e.g. 540,200\n");
+        return 2;
+      }
+      a.hasAt = true;
+    } else if (arg == "--report") {
+      a.report = true;
+    } else if (arg == "--no-save") {
+      a.noSave = true;
+    } else if (arg == "--script") {
+      if (!value(a.script)) return Usage();
+    } else if (arg == "--panel") {
+      if (!value(a.panel)) return Usage();
+    } else if (arg == "--map") {
+      if (!value(v) || !ParseInt(v, a.map) || a.map < 0) {
+        std::fprintf(stderr, "youhe-tool shot: --map wants a map number, e.g. 1000\n");
+        return 2;
+      }
+    } else if (arg == "--chapter") {
+      if (!value(v) || !ParseInt(v, a.chapter) || a.chapter < 1 || a.chapter > 3) {
+        std::fprintf(stderr, "youhe-tool shot: --chapter wants 1, 2 or 3\n");
+        return 2;
+      }
+    } else if (arg == "--pref") {
+      const auto eq = (value(v), v.find('='));
+      if (v.empty() || eq == std::string::npos || eq == 0) {
+        std::fprintf(stderr, "youhe-tool shot: --pref wants KEY=VALUE\n");
+        return 2;
+      }
+      a.prefs.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (arg == "--size") {
+      char x = 0, extra = 0;
+      if (!value(v) || std::sscanf(v.c_str(), "%d%c%d%c", &a.width, &x, &a.height, &extra) != 3 ||
+          (x != 'x' && x != 'X') || a.width < 16 || a.height < 16 || a.width > 8192 || a.height > 8192) {
+        std::fprintf(stderr, "youhe-tool shot: --size wants WIDTHxHEIGHT, e.g. 360x800\n");
+        return 2;
+      }
+    } else if (arg == "--after") {
+      char* end = nullptr;
+      if (!value(v) || (a.after = std::strtod(v.c_str(), &end), *end != '\0') || !(a.after >= 0) ||
+          a.after > 3600)
+        return Usage();
+    } else {
+      return Usage();
+    }
+  }
+  if (a.out.empty() || a.templ.empty() == (a.map < 0)) return Usage();
+  if (!a.save.empty() && a.chapter) {
+    std::fputs("youhe-tool shot: give --save or --chapter, not both\n", stderr);
+    return 2;
+  }
+  if (!a.panel.empty() && a.map < 0) {
+    std::fputs("youhe-tool shot: --panel opens a panel on a map: give --map too\n", stderr);
+    return 2;
+  }
+  if (!a.templ.empty() && !AssetLoader::IsSafeName(a.templ)) {
+    std::fprintf(stderr, "youhe-tool shot: \"%s\" is not a template name\n", a.templ.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+// The panel row named by its enumerator ("Hanoi"), its template
+// ("TowerOfHanoiObj") or its number.
+const PanelRow* FindPanel(const std::string& name) {
+  int number = 0;
+  if (ParseInt(name, number)) return FindPanelRow(number);
+  const PanelRow* rows = PanelRows();
+  for (int i = 0; i < kGamePanelCount; ++i)
+    if (name == rows[i].name || (rows[i].templateName && name == rows[i].templateName)) return &rows[i];
+  return nullptr;
+}
+
+// Components the game's table does not know (a fixture's own types) stand in
+// as empty ones: their fields are not read and they draw nothing, so the
+// layout still shows.
 void StandIn(const nlohmann::json& node, TemplateRegistry& reg, std::vector<std::string>& stood) {
   if (!node.is_object()) return;
   if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
@@ -50,64 +214,183 @@ void StandIn(const nlohmann::json& node, TemplateRegistry& reg, std::vector<std:
     for (const auto& k : *kids) StandIn(k, reg, stood);
 }
 
+bool ReadScript(const std::string& path, PlayScript& script) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "youhe-tool shot: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!PlayScript::Parse(text.str(), script, error)) {
+    std::fprintf(stderr, "youhe-tool shot: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The story state: the save or chapter start, then the script's setup lines.
+bool BuildState(const ShotArgs& a, const PlayScript& script, SaveData& state) {
+  const std::string base = !a.save.empty() ? a.save : DataLoader::ChapterStartString(a.chapter ? a.chapter : 1);
+  std::string why;
+  if (!ReadSaveString(base, state, why, SaveLog::Quiet)) {
+    std::fprintf(stderr, "youhe-tool shot: --save: not a save string: %s\n", why.c_str());
+    return false;
+  }
+  if (!script.ApplySetup(state, why)) {
+    std::fprintf(stderr, "youhe-tool shot: %s: %s\n", a.script.c_str(), why.c_str());
+    return false;
+  }
+  return true;
+}
+
+template <class Fn>
+bool Until(PlayRunner& runner, Fn done, float seconds) {
+  for (float t = 0; t < seconds; t += kFrame) {
+    if (done()) return true;
+    runner.Frame();
+  }
+  return done();
+}
+
+bool Shown(Engine& engine, const char* path) {
+  Node* n = engine.Root().FindPath(path);
+  return n && n->ActiveInHierarchy();
+}
+
+// What a player's finger finds wrong with the buttons on screen: too small
+// to hit (under 88 x 88 design pixels), or covered at their centre by another
+// node that takes the tap. Screen-sized catch-alls (the map, the dialogue
+// box's tap area) are meant to lie under everything and are not listed as
+// covered. Returns the number of findings.
+int ReportButtons(Engine& engine, Node& node) {
+  int found = 0;
+  if (!node.ActiveInHierarchy()) return 0;
+  if (auto* button = node.Get<Button>(); button && button->interactable && button->enabled) {
+    const Rect r = node.LocalRect();
+    const Vec2 scale = node.WorldScale();
+    const float w = std::abs(r.w * scale.x), h = std::abs(r.h * scale.y);
+    if (w < 88 || h < 88) {
+      std::printf("small button %s: %.0f x %.0f\n", node.PathFromRoot().c_str(), w, h);
+      ++found;
+    }
+    const Vec2 centre = node.WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    Node* hit = engine.GetInput().UnderPointer(centre);
+    if ((w < 720 || h < 1600) && hit != &node && !(hit && hit->IsDescendantOf(&node))) {
+      std::printf("covered button %s at %.0f,%.0f: %s takes its centre\n", node.PathFromRoot().c_str(),
+                  centre.x + 360, 800 - centre.y, hit ? hit->PathFromRoot().c_str() : "nothing");
+      ++found;
+    }
+  }
+  for (const auto& child : node.Children()) found += ReportButtons(engine, *child);
+  return found;
+}
+
+// Every shown node whose rectangle holds the point, in drawing order, with
+// what draws it: for finding which node a stray shape in a picture is.
+void ListAt(Node& node, Vec2 world) {
+  if (!node.ActiveInHierarchy()) return;
+  if (node.ContainsWorldPoint(world)) {
+    const Rect r = node.LocalRect();
+    const char* what = node.Get<Text>() ? " text" : node.Get<Image>() ? " image" : "";
+    if (*what) std::printf("at: %s%s %.0f x %.0f\n", node.PathFromRoot().c_str(), what, r.w, r.h);
+  }
+  for (const auto& child : node.Children()) ListAt(*child, world);
+}
+
+// The scene index a template name opens as, or -1.
+int SceneIndexOf(const std::string& name) {
+  for (int i = 0; i <= kGameScene; ++i)
+    if (SceneLoader::SceneName(i) == name) return i;
+  return -1;
+}
+
+// Brings the screen up to the moment of the picture; "" or why not.
+std::string ShowTemplate(const ShotArgs& a, GameApp& app, const PlayScript& script, PlayRunner& runner) {
+  Engine& engine = app.GetEngine();
+  const int scene = SceneIndexOf(a.templ);
+  if (scene >= 0) {
+    if (!app.Start(scene)) return "scene " + a.templ + " could not be opened";
+  } else {
+    // A template on its own still finds the story's data and state, as it
+    // would inside the game.
+    if (!app.Registry().LoadAll()) Log::Warning("shot: the data files did not load; the template is shown without them");
+    std::vector<std::string> stood;
+    if (auto tree = app.Assets().LoadTemplate(a.templ)) StandIn(*tree, engine.Templates(), stood);
+    for (const auto& t : stood)
+      std::fprintf(stderr, "youhe-tool shot: component %s drawn as an empty stand-in\n", t.c_str());
+    ScopedLogCapture log;
+    if (!engine.Templates().Instantiate(a.templ, nullptr)) {
+      std::string why = "template " + a.templ + " could not be built";
+      for (const auto& line : log->Lines())
+        if (line.level != LogLevel::Info) why += "\n  " + line.text;
+      return why;
+    }
+    engine.Frame(0);
+  }
+  for (int i = 0; i < 6; ++i) runner.Frame();
+  if (auto failure = runner.Run(script)) return a.script + ": " + failure->Describe();
+  runner.Advance(static_cast<float>(a.after >= 0 ? a.after : 0.1));
+  return {};
+}
+
+std::string ShowMap(const ShotArgs& a, GameApp& app, const PlayScript& script, PlayRunner& runner) {
+  Engine& engine = app.GetEngine();
+  const PanelRow* panel = nullptr;
+  if (!a.panel.empty() && !(panel = FindPanel(a.panel))) return "no panel named " + a.panel;
+  if (!app.Start()) return "the game did not start";
+  if (!Until(runner, [&] { return Shown(engine, kStartButton); }, 15)) return "the title never offered Start";
+  if (auto bad = runner.Tap(kStartButton)) return "Start: " + *bad;
+  if (!Until(runner, [&] { return app.Scenes().CurrentSceneIndex() == kGameScene && StageManager::Instance(); }, 10))
+    return "the game scene never came up";
+  if (!app.Registry().GetMapDataByIndex(a.map)) return "no map " + std::to_string(a.map) + " in the data files";
+  runner.Advance(1);  // the first search and the uncovering mask
+  // The first video has been asked for at start-up; let it arrive so a
+  // script may watch one.
+  for (int i = 0; i < 2000 && !ADManager::rewardVideoAdLoadSuccess; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    runner.Frame();
+  }
+  if (auto failure = runner.Run(script)) return a.script + ": " + failure->Describe();
+  if (panel) {
+    StageManager* stage = StageManager::Instance();
+    if (!stage || !stage->SetGamePanel(static_cast<GamePanel>(panel->value)))
+      return std::string("panel ") + panel->name + " could not be opened";
+  }
+  runner.Advance(static_cast<float>(a.after >= 0 ? a.after : 1.5));
+  if (GameManager::playerInfo.mapIndex != a.map)
+    std::fprintf(stderr, "youhe-tool shot: note: the game is on map %d now\n", GameManager::playerInfo.mapIndex);
+  return {};
+}
+
 }  // namespace
 
 int RunShot(int argc, char** argv) {
-  std::string templ, out, assets = "assets", map;
-  int width = 0, height = 0;
-  double after = 0;
-  for (int i = 1; i < argc; ++i) {
-    auto value = [&](std::string& to) {
-      if (i + 1 >= argc) return false;
-      to = argv[++i];
-      return true;
-    };
-    std::string a = argv[i], v;
-    if (a == "--template") {
-      if (!value(templ)) return Usage();
-    } else if (a == "--out") {
-      if (!value(out)) return Usage();
-    } else if (a == "--assets") {
-      if (!value(assets)) return Usage();
-    } else if (a == "--map" || a == "--save") {
-      if (!value(v)) return Usage();
-      if (a == "--map") map = v;
-    } else if (a == "--size") {
-      char x = 0, extra = 0;
-      if (!value(v) || std::sscanf(v.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 ||
-          (x != 'x' && x != 'X') || width < 16 || height < 16 || width > 8192 || height > 8192) {
-        std::fprintf(stderr, "youhe-tool shot: --size wants WIDTHxHEIGHT, e.g. 360x800\n");
-        return 2;
-      }
-    } else if (a == "--after") {
-      char* end = nullptr;
-      if (!value(v) || (after = std::strtod(v.c_str(), &end), *end != '\0') || after < 0 || after > 3600)
-        return Usage();
-    } else {
-      return Usage();
-    }
-  }
-  if (out.empty() || templ.empty() == map.empty()) return Usage();
-  if (!map.empty()) {
-    std::fputs("youhe-tool shot: --map is not available yet: the stage that shows maps has not landed\n", stderr);
-    return 1;
-  }
-  if (!AssetLoader::IsSafeName(templ)) {
-    std::fprintf(stderr, "youhe-tool shot: \"%s\" is not a template name\n", templ.c_str());
-    return 2;
-  }
+  ShotArgs a;
+  if (int rc = ParseArgs(argc, argv, a)) return rc;
 
   std::error_code ec;
-  std::string root = std::filesystem::absolute(assets, ec).string();
+  const std::string root = std::filesystem::absolute(a.assets, ec).string();
   if (!std::filesystem::is_directory(root, ec)) {
     std::fprintf(stderr, "youhe-tool shot: no asset folder at %s (pass --assets DIR)\n", root.c_str());
     return 1;
   }
+  if (a.data.empty()) a.data = root + "/data";
+  if (!a.templ.empty() && !std::filesystem::is_regular_file(root + "/templates/" + a.templ + ".json", ec)) {
+    std::fprintf(stderr, "youhe-tool shot: no template %s in %s/templates\n", a.templ.c_str(), root.c_str());
+    return 1;
+  }
+  PlayScript script;
+  if (!a.script.empty() && !ReadScript(a.script, script)) return 2;
+  SaveData state;
+  if (!BuildState(a, script, state)) return 2;
+  if (a.map >= 0) state.mapIndex = a.map;
 
   VideoOptions vo;
   vo.headless = true;
-  vo.width = width;
-  vo.height = height;
+  vo.width = a.width;
+  vo.height = a.height;
   vo.assetRoot = root;
   std::string error;
   auto video = SdlVideo::Create(vo, error);
@@ -115,36 +398,51 @@ int RunShot(int argc, char** argv) {
     std::fprintf(stderr, "youhe-tool shot: %s\n", error.c_str());
     return 1;
   }
-  // Stand-ins leave their fields unread; only real failures are worth a line.
-  Log::SetStderrLevel(LogLevel::Error);
+  // The picture is the output; the game's own complaints show from errors up
+  // (YOUHE_SHOT_DEBUG=1: everything).
+  Log::SetStderrLevel(std::getenv("YOUHE_SHOT_DEBUG") ? LogLevel::Info : LogLevel::Error);
   NullAudio audio;
   SetAudio(&audio);
   int status = 0;
   {
-    Engine engine;
-    AssetLoader loader(root);
+    // The stored save is the state the title finds; the agreement counts as
+    // accepted unless a --pref says otherwise (the splash shows it then).
     MemoryPrefs prefs;
-    engine.SetAssets(&loader);
-    engine.SetPrefs(&prefs);
-    std::vector<std::string> stood;
-    if (auto tree = loader.LoadTemplate(templ)) StandIn(*tree, engine.Templates(), stood);
-    for (const auto& t : stood) std::fprintf(stderr, "youhe-tool shot: component %s drawn as an empty stand-in\n", t.c_str());
-    ScopedLogCapture log;
-    Node* node = engine.Templates().Instantiate(templ, nullptr);
-    if (!node) {
-      std::fprintf(stderr, "youhe-tool shot: template %s could not be built:\n", templ.c_str());
-      for (const auto& line : log->Lines())
-        if (line.level != LogLevel::Info) std::fprintf(stderr, "  %s\n", line.text.c_str());
+    if (a.templ != "Splash") prefs.SetString("Agreement", "ture");
+    if (!a.noSave) prefs.SetString("TempData", WriteSaveString(state, SaveLog::Quiet));
+    for (const auto& [key, value] : a.prefs) {
+      int number = 0;
+      if (ParseInt(value, number)) prefs.SetInt(key, number);
+      else prefs.SetString(key, value);
+    }
+    GameOptions options;
+    options.assetsDir = root;
+    options.contentDir = a.data;
+    options.prefs = &prefs;
+    options.headless = true;
+    options.stats = false;
+    options.standInAds = false;
+    GameApp app(options);
+    // The rewarded-video stand-in with its break screen, loading at once.
+    SponsoredBreakConfig ads;
+    ads.loadSeconds = 0.01f;
+    ADManager::Instance().ConfigureStandIns(app.GetEngine(), AdSettings{}, ads);
+    GameManager::playerInfo = state;
+    PlayRunner runner(app.GetEngine());
+
+    const std::string why = a.map >= 0 ? ShowMap(a, app, script, runner) : ShowTemplate(a, app, script, runner);
+    if (!why.empty()) {
+      std::fprintf(stderr, "youhe-tool shot: %s\n", why.c_str());
       status = 1;
     } else {
-      engine.Frame(0);
-      if (after > 0) engine.Advance(static_cast<float>(after));
-      video->Render(engine.Root());
-      if (!video->SaveScreenshot(out)) {
-        std::fprintf(stderr, "youhe-tool shot: could not write %s\n", out.c_str());
+      video->Render(app.GetEngine().Root());
+      if (!video->SaveScreenshot(a.out)) {
+        std::fprintf(stderr, "youhe-tool shot: could not write %s\n", a.out.c_str());
         status = 1;
       } else {
-        std::printf("youhe-tool shot: wrote %s\n", out.c_str());
+        std::printf("youhe-tool shot: wrote %s\n", a.out.c_str());
+        if (a.report) ReportButtons(app.GetEngine(), app.GetEngine().Root());
+        if (a.hasAt) ListAt(app.GetEngine().Root(), {a.atX - 360, 800 - a.atY});
       }
     }
   }

@@ -1,0 +1,31 @@
+# youhe-tool shot over the shipped game: a puzzle panel's template with its
+# real components, the game scene on a map (with a panel opened, and after a
+# play script), and the errors a content author meets: a missing template, a
+# map the data does not have, a panel name that does not exist.
+set(_shot ${CMAKE_CURRENT_SOURCE_DIR}/shot)
+set(_shot_out ${CMAKE_CURRENT_BINARY_DIR}/shots)
+file(MAKE_DIRECTORY ${_shot_out})
+set(_assets --assets;${PROJECT_SOURCE_DIR}/assets)
+function(shot_test name rc)
+  cmake_parse_arguments(S "" "OUT;ERR;STDOUT" "ARGS" ${ARGN})
+  set(out_arg "")
+  if(S_OUT)
+    set(out_arg -DOUT=${_shot_out}/${S_OUT})
+    list(APPEND S_ARGS --out ${_shot_out}/${S_OUT})
+  else()
+    list(APPEND S_ARGS --out ${_shot_out}/${name}.png)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool> "-DARGS=${S_ARGS}" -DEXPECT_RC=${rc}
+                   ${out_arg} "-DEXPECT_ERR=${S_ERR}" "-DEXPECT_OUT=${S_STDOUT}" -P ${_shot}/RunShot.cmake)
+endfunction()
+
+shot_test(shot_template_panel 0 OUT hanoi.png ARGS --template TowerOfHanoiObj ${_assets})
+shot_test(shot_template_scene 0 OUT title.png ARGS --template Title --after 3 ${_assets})
+shot_test(shot_map 0 OUT map1003.png ARGS --map 1003 --chapter 2 ${_assets})
+shot_test(shot_map_panel 0 OUT map_panel.png ARGS --map 1001 --panel TempleObj --report ${_assets})
+shot_test(shot_map_script 0 OUT map_script.png ARGS --map 1002 --script ${_shot}/settings.play ${_assets})
+shot_test(shot_missing_template 1 ERR "no template NoSuchPanel" ARGS --template NoSuchPanel ${_assets})
+shot_test(shot_missing_map 1 ERR "no map 4242 in the data files" ARGS --map 4242 ${_assets})
+shot_test(shot_missing_panel 1 ERR "no panel named NoSuchPanel" ARGS --map 1001 --panel NoSuchPanel ${_assets})
+shot_test(shot_bad_script_line 1 ERR "line 1: tap NoSuchButton" ARGS --map 1001 --script ${_shot}/missing_node.play ${_assets})
