@@ -4,7 +4,10 @@
 // `save decode` prints it; a failed line exits 1 with its number and what
 // was found.
 //   play SCRIPT [--data DIR] [--assets ROOT]
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Node.h"
 #include "stage/StageManager.h"
 #include "startup/GameApp.h"
 #include "startup/PlayScript.h"
@@ -20,17 +24,24 @@
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "state/SaveString.h"
+#include "ui/ADManager.h"
 
 namespace yh::tool {
 
 namespace {
 
 constexpr const char* kStartButton = "Title/LoadingData/StartButton";
+constexpr const char* kChapterOne = "Title/LoadingData/ChooseChapter/Chapter01";
 constexpr int kGameScene = 2;
 
 int Usage() {
   std::fputs("usage: youhe-tool play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT]\n", stderr);
   return 2;
+}
+
+bool Shown(GameApp& app, const char* path) {
+  Node* n = app.GetEngine().Root().FindPath(path);
+  return n && n->ActiveInHierarchy();
 }
 
 // Frames until `done` holds; false after `seconds`.
@@ -81,14 +92,15 @@ int RunPlay(int argc, char** argv) {
 
   // The play output is the state; the game's log shows on stderr from
   // warnings up, so a failing run shows what the game complained about.
-  Log::SetStderrLevel(LogLevel::Warning);
+  Log::SetStderrLevel(std::getenv("YOUHE_PLAY_DEBUG") ? LogLevel::Info : LogLevel::Warning);
   int rc = 0;
   {
     // The player has accepted the agreement before; the script's state is
     // the save the title finds, so the game enters it the ordinary way.
     MemoryPrefs prefs;
     prefs.SetString("Agreement", "ture");
-    prefs.SetString("TempData", WriteSaveString(start, SaveLog::Quiet));
+    // A new game stores no save: Start then opens the chapter choice.
+    if (!script.NewGame()) prefs.SetString("TempData", WriteSaveString(start, SaveLog::Quiet));
     GameOptions options;
     options.assetsDir = assets;
     options.contentDir = data;
@@ -97,6 +109,11 @@ int RunPlay(int argc, char** argv) {
     options.stats = false;
     options.standInAds = false;
     GameApp app(options);
+    // The rewarded-video stand-in, its break screen and its worker thread
+    // included, with a load short enough that a script never waits on it.
+    SponsoredBreakConfig ads;
+    ads.loadSeconds = 0.01f;
+    ADManager::Instance().ConfigureStandIns(app.GetEngine(), AdSettings{}, ads);
     PlayRunner runner(app.GetEngine());
     auto fail = [&](const std::string& why) {
       std::fprintf(stderr, "youhe-tool play: %s\n", why.c_str());
@@ -110,11 +127,20 @@ int RunPlay(int argc, char** argv) {
       fail("the title never offered Start");
     } else if (auto bad = runner.Tap(kStartButton)) {
       fail("Start: " + *bad);
+    } else if (script.NewGame() && !Until(runner, [&] { return Shown(app, kChapterOne); }, 5)) {
+      fail("Start did not offer the chapter choice");
+    } else if (auto bad = script.NewGame() ? runner.Tap(kChapterOne) : std::nullopt) {
+      fail("chapter one: " + *bad);
     } else if (!Until(runner, [&] { return app.Scenes().CurrentSceneIndex() == kGameScene && StageManager::Instance(); },
                       10)) {
       fail("the game scene never came up");
     } else {
       runner.Advance(1);  // the first search and the uncovering mask
+      // The first video has been asked for at start-up; let it arrive.
+      for (int i = 0; i < 2000 && !ADManager::rewardVideoAdLoadSuccess; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runner.Frame();
+      }
       if (auto failure = runner.Run(script)) {
         std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), failure->Describe().c_str());
         rc = 1;

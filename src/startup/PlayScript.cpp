@@ -1,11 +1,15 @@
 #include "startup/PlayScript.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
+#include "content/ResManager.h"
 #include "engine/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollList.h"
@@ -18,9 +22,11 @@
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "state/SaveString.h"
+#include "ui/ADManager.h"
 #include "ui/ItemObj.h"
 #include "ui/MainPanel.h"
 #include "ui/MaskManager.h"
+#include "ui/StageAccess.h"
 
 namespace yh {
 
@@ -28,6 +34,8 @@ namespace {
 
 constexpr float kReadBound = 120;
 constexpr float kIdleBound = 30;
+constexpr float kAdBound = 30;
+constexpr const char* kBreakScreen = "SponsoredBreak";
 constexpr int kQuietFrames = 30;  // half a second without a line: the reading is over
 
 std::string Trim(std::string_view s) {
@@ -122,6 +130,10 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
   auto wants = [&](const char* form) { return std::optional<std::string>(std::string("expected \"") + form + "\""); };
 
   if (verb == "start") {
+    if (n == 2 && w[1] == "new") {
+      step.op = PlayOp::StartNew;
+      return std::nullopt;
+    }
     if (n == 3 && w[1] == "chapter" && number(2, step.a) && step.a >= 1 && step.a <= 3) {
       step.op = PlayOp::StartChapter;
       return std::nullopt;
@@ -131,7 +143,7 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
       step.text = w[2];
       return std::nullopt;
     }
-    return wants("start chapter 1|2|3 or start save STRING");
+    return wants("start new, start chapter 1|2|3 or start save STRING");
   }
   if (verb == "set") {
     const std::string what = n > 1 ? w[1] : "";
@@ -197,6 +209,12 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
       return std::optional<std::string>("expected \"" + verb + " [MAX_SECONDS]\"");
     return std::nullopt;
   }
+  if (verb == "watch-ad") {
+    step.op = PlayOp::WatchAd;
+    step.seconds = kAdBound;
+    if (n > 2 || (n == 2 && !Seconds(w[1], step.seconds))) return wants("watch-ad [MAX_SECONDS]");
+    return std::nullopt;
+  }
   if (verb == "expect") {
     const std::string what = n > 1 ? w[1] : "";
     if (what == "switch" && n == 4 && number(2, step.a) && OnOff(w[3], step.flag)) step.op = PlayOp::ExpectSwitch;
@@ -225,10 +243,17 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
       step.op = PlayOp::ExpectDialog;
       step.text = RestAfter(line, 2);
     } else if (what == "idle" && n == 2) step.op = PlayOp::ExpectIdle;
-    else
+    else if (what == "hint" && n == 3 && (w[2] == "any" || w[2] == "none" || (number(2, step.a) && step.a >= 0))) {
+      step.op = PlayOp::ExpectHint;
+      if (w[2] == "any" || w[2] == "none") step.text = w[2];
+    } else if (what == "pref" && n == 4) {
+      step.op = PlayOp::ExpectPref;
+      step.text = w[2];
+      step.value = w[3];
+    } else
       return wants(
           "expect switch N on|off, var N V, item N [COUNT], map N, hp N, shown PATH, hidden PATH, event N "
-          "shown|hidden, panel NAME|none, message on|off, dialog TEXT or idle");
+          "shown|hidden, panel NAME|none, message on|off, dialog TEXT, idle, hint N|any|none or pref KEY VALUE");
     return std::nullopt;
   }
   return std::optional<std::string>("unknown command \"" + verb + "\"");
@@ -271,6 +296,7 @@ bool PlayScript::Parse(std::string_view text, PlayScript& out, std::string& erro
 bool PlayScript::ApplySetup(SaveData& state, std::string& error) const {
   for (const PlayStep& s : setup) {
     switch (s.op) {
+      case PlayOp::StartNew: state = SaveData{}; break;
       case PlayOp::StartChapter:
       case PlayOp::StartSave: {
         const std::string text = s.op == PlayOp::StartSave ? s.text : DataLoader::ChapterStartString(s.a);
@@ -302,6 +328,12 @@ bool PlayScript::ApplySetup(SaveData& state, std::string& error) const {
     }
   }
   return true;
+}
+
+bool PlayScript::NewGame() const {
+  for (const PlayStep& s : setup)
+    if (s.op == PlayOp::StartNew) return true;
+  return false;
 }
 
 std::string PlayFailure::Describe() const {
@@ -358,10 +390,17 @@ std::optional<std::string> PlayRunner::SelectItem(int item) {
     }
     return nullptr;
   };
+  // A slot half out of the bar's window is laid out but its centre is
+  // clipped: a finger there touches nothing.
+  auto tappable = [&](Node* n) {
+    if (!n) return false;
+    Node* hit = engine_.GetInput().UnderPointer(CentreOf(*n));
+    return hit == n || (hit && hit->IsDescendantOf(n));
+  };
   Node* slot = slotOf();
   // A swipe along the bar brings a slot into view; step through the offsets
-  // a row at a time until the slot shows.
-  for (int i = 0; !slot && i < bar->ItemCount(); ++i) {
+  // a row at a time until the slot shows whole enough to be tapped.
+  for (int i = 0; !tappable(slot) && i < bar->ItemCount(); ++i) {
     bar->ScrollTo(static_cast<float>(i) * (bar->itemSize + bar->spacing));
     Frame();
     slot = slotOf();
@@ -433,6 +472,46 @@ std::optional<std::string> PlayRunner::WaitIdle(float maxSeconds, bool read) {
   return "not idle after " + std::to_string(static_cast<int>(maxSeconds)) + " s (" + what + ")";
 }
 
+std::optional<std::string> PlayRunner::WatchAd(float maxSeconds) {
+  // The service reports from its own thread in real time; a frame alone
+  // would let game time run past it in microseconds.
+  auto frame = [this] {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  auto screen = [this] { return engine_.Root().FindPath(kBreakScreen); };
+  float waited = 0;
+  for (; waited < maxSeconds && !screen(); waited += kFrame) frame();
+  if (!screen()) return "no sponsored break showed within " + std::to_string(static_cast<int>(maxSeconds)) + " s";
+  Node* close = nullptr;
+  for (; waited < maxSeconds; waited += kFrame) {
+    close = engine_.Root().FindPath(std::string(kBreakScreen) + "/Close");
+    if (ActiveNode(close)) break;
+    frame();
+  }
+  if (!ActiveNode(close)) return std::string("the sponsored break never offered its close button");
+  if (auto bad = TapNode(close, "the sponsored break's close button")) return bad;
+  // The reward is queued before the close, and the next video is asked for
+  // only once the close has reached this thread: a loaded video means the
+  // reward has been handed over.
+  for (; waited < maxSeconds; waited += kFrame) {
+    if (!screen() && ADManager::rewardVideoAdLoadSuccess) {
+      Frame();
+      return std::nullopt;
+    }
+    frame();
+  }
+  return std::string("the sponsored break closed but no reward arrived");
+}
+
+int PlayRunner::OfferedHint() {
+  if (!GameManager::Instance) return -1;
+  ResManager& registry =
+      GameManager::Instance->resManager ? *GameManager::Instance->resManager : ResManager::Instance();
+  auto tips = FindTips(registry, *GameManager::Instance, stage_access::GamePanelTips());
+  return tips && !tips->tipsList.empty() ? tips->index : -1;
+}
+
 std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
   const SaveData& state = GameManager::playerInfo;
   auto num = [](int v) { return std::to_string(v); };
@@ -468,6 +547,7 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
     case PlayOp::Read: return Read(s.seconds);
     case PlayOp::WaitIdle: return WaitIdle(s.seconds, false);
     case PlayOp::Settle: return WaitIdle(s.seconds, true);
+    case PlayOp::WatchAd: return WatchAd(s.seconds);
 
     case PlayOp::ExpectSwitch: {
       const bool* v = state.switchList.Find(s.a);
@@ -535,6 +615,21 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
       else return std::string("no dialogue is shown");
       if (shown.find(s.text) != std::string::npos) return std::nullopt;
       return "the line shown is \"" + shown + "\"";
+    }
+    case PlayOp::ExpectHint: {
+      const int offered = OfferedHint();
+      const bool holds = s.text == "any" ? offered >= 0 : s.text == "none" ? offered < 0 : offered == s.a;
+      if (holds) return std::nullopt;
+      return offered < 0 ? std::string("the hint book offers no hint") : "the hint book offers hint " + num(offered);
+    }
+    case PlayOp::ExpectPref: {
+      Prefs* prefs = GameManager::GetPrefs();
+      if (!prefs) return std::string("no preference store");
+      if (!prefs->HasKey(s.text)) return "preference \"" + s.text + "\" is not set";
+      int want = 0;
+      const std::string held = Int(s.value, want) ? std::to_string(prefs->GetInt(s.text)) : prefs->GetString(s.text);
+      if (held == s.value) return std::nullopt;
+      return "preference \"" + s.text + "\" is " + held;
     }
     case PlayOp::ExpectIdle: {
       std::string what;

@@ -29,6 +29,7 @@ enum class PlayOp {
   // setup
   StartChapter,
   StartSave,
+  StartNew,
   SetSwitch,
   SetVar,
   SetItem,
@@ -44,6 +45,7 @@ enum class PlayOp {
   Read,
   WaitIdle,
   Settle,
+  WatchAd,
   // checks
   ExpectSwitch,
   ExpectVar,
@@ -57,13 +59,16 @@ enum class PlayOp {
   ExpectMessage,
   ExpectDialog,
   ExpectIdle,
+  ExpectHint,
+  ExpectPref,
 };
 
 struct PlayStep {
   int line = 0;        // 1-based line of the script
   std::string source;  // the line as written (comment and blanks trimmed)
   PlayOp op = PlayOp::Advance;
-  std::string text;    // node path, panel name, dialogue fragment, save string
+  std::string text;    // node path, panel name, dialogue fragment, save string, preference key
+  std::string value;   // preference value
   int a = 0, b = 0;    // numbers: switch/variable/item/event/map, value/count
   bool hasB = false;   // b was given (item counts)
   bool flag = false;   // on / shown
@@ -82,6 +87,10 @@ struct PlayScript {
   // Applies the setup lines, in order, to `state` (a "start" line replaces
   // it as a whole). False with "line N: ..." for a bad save string.
   bool ApplySetup(SaveData& state, std::string& error) const;
+
+  // A `start new` line: no save is stored, so the title's Start opens the
+  // chapter choice and the game is begun from chapter one there.
+  bool NewGame() const;
 };
 
 struct PlayFailure {
@@ -123,11 +132,20 @@ class PlayRunner {
   // Frames until nothing runs: not busy, no search, mask lifted, no
   // dialogue open. With `read`, lines are read on the way.
   std::optional<std::string> WaitIdle(float maxSeconds, bool read);
+  // Sits through a rewarded video the game has asked for: waits for the
+  // sponsored break to show, lets its countdown run, taps its close button
+  // and waits until the reward has been handed over (the service has loaded
+  // the next video by then). Frames here also give the service's own thread
+  // real time to report.
+  std::optional<std::string> WatchAd(float maxSeconds);
   void Frame();
   void Advance(float seconds);
 
   // Whether nothing runs; `what` lists what still does.
   static bool Idle(std::string* what = nullptr);
+
+  // The hint record the hint book would show now (-1: none to show).
+  static int OfferedHint();
 
  private:
   // Taps the current line or mask text if a tap is taken now; true when a

@@ -194,7 +194,8 @@ def build(c):
     arrow(c, 1041, (0, -560), 1003, DOWN)
     c.auto_event(6, 1042, sw=[374], var={5: (13, EQ)},
                  set_sw={163: True, 176: True, 235: True}, set_var={5: (14, SET), 6: (1, ADD), 7: (3, SET)})
-    c.map(1006, autos=[6, *PHONE_CLOSE], events=[1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041],
+    # The block comes before the pliers so that the pliers lie on it and take the tap.
+    c.map(1006, autos=[6, *PHONE_CLOSE], events=[1034, 1033, 1035, 1036, 1037, 1038, 1039, 1040, 1041],
           light=1006)
 
     # === map 1004 堂屋 =====================================================
@@ -296,7 +297,8 @@ def build(c):
     scenery(c, 1077, (110, -190), ("chopsticks", 70, 110), 1104, sw=[146, 148])
     scenery(c, 1078, (280, -110), ("smallbowl", 90, 70), 1105, sw=[194])
     arrow(c, 1079, (0, -560), 1003, DOWN)
-    kitchen = [1004, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079]
+    # The stove comes before the rag that lies on it.
+    kitchen = [1004, 1066, 1067, 1068, 1069, 1071, 1070, 1072, 1073, 1074, 1075, 1076, 1077, 1078, 1079]
     c.map(1005, autos=[*PHONE_CLOSE], events=kitchen, light=1005)
 
     # === map 1008 小满的房间 ===============================================
@@ -347,7 +349,8 @@ def build(c):
     scenery(c, 1097, (-30, 130), ("stool", 100, 90), 1123, sw=[175])
     scenery(c, 1098, (260, 40), ("handprint", 70, 80), 1124, sw=[183])
     arrow(c, 1099, (0, -560), 1003, DOWN)
-    west = [1080, 1081, 1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094, 1095, 1096,
+    # The window comes before the calendar whose corner lies over its frame.
+    west = [1080, 1081, 1090, 1091, 1092, 1082, 1083, 1084, 1085, 1086, 1087, 1088, 1089, 1093, 1094, 1095, 1096,
             1097, 1098, 1099]
     c.auto_event(25, 1111, sw=[205], var={7: (1, EQ)}, set_sw={161: True, 175: True}, set_var={7: (2, SET)})
     c.auto_event(8, 1116, var={5: (19, EQ)}, set_sw={167: True, 183: True, 250: True},

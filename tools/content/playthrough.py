@@ -10,6 +10,7 @@ solved panel makes, in the order the player would solve it.
 
 import json
 import os
+import re
 
 FILES = ("MapEvent", "AutoEvent", "PhoneEvent", "EventPanelData", "MapData", "DialogGroup", "Item", "Tips")
 
@@ -57,6 +58,7 @@ class Game:
         self.log = []
         self.tips_unlocked = set()
         self.runs = 0
+        self.icons = os.path.join(data_dir, "..", "sprites", "EventIcon")
 
     # --- state --------------------------------------------------------
     def sw(self, n):
@@ -172,6 +174,39 @@ class Game:
         return [n for n in _ints(self.data["MapData"][self.map]["normalEvent"])
                 if self.conditions(self.data["MapEvent"][n])]
 
+    def tap_area(self, index):
+        """The object's tap rectangle (centre x, y, width, height): its
+        picture's size, or the template's 120 x 120 without one."""
+        rec = self.data["MapEvent"][index]
+        name = "arrow" if int(rec["isMoveEvent"]) == 1 else str(index)
+        w = h = 120.0
+        path = os.path.join(self.icons, name + ".svg")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                head = f.read(4000)
+            w = float(re.search(r'width="([\d.]+)', head).group(1))
+            h = float(re.search(r'height="([\d.]+)', head).group(1))
+        if abs(int(rec["showRotate"])) % 180 == 90:
+            w, h = h, w
+        x, y = (float(v) for v in rec["showPos"].split(","))
+        return x, y, w, h
+
+    def covering(self, index):
+        """The shown object drawn over the centre of `index`, or None. Arrows
+        lie in a layer under the other objects; within a layer the map's
+        list order is the drawing order."""
+        listed = _ints(self.data["MapData"][self.map]["normalEvent"])
+        def layer(n):
+            return (0 if int(self.data["MapEvent"][n]["isMoveEvent"]) == 1 else 1, listed.index(n))
+        x, y, _, _ = self.tap_area(index)
+        for n in self.visible_events():
+            if layer(n) <= layer(index):
+                continue
+            cx, cy, w, h = self.tap_area(n)
+            if abs(x - cx) <= w / 2 and abs(y - cy) <= h / 2:
+                return n
+        return None
+
     def tap(self, index, item=None, panel=None):
         """Taps event `index` on the current map, holding `item`. `panel`,
         when the activation opens one, is a function that plays it."""
@@ -179,6 +214,8 @@ class Game:
             f"event {index} is not on map {self.map}"
         rec = self.data["MapEvent"][index]
         assert self.conditions(rec), f"event {index} is hidden on map {self.map}"
+        over = self.covering(index)
+        assert over is None, f"event {index} on map {self.map} lies under event {over}: a tap reaches {over}"
         if item is not None:
             assert item in self.items, f"item {item} is not held for event {index}"
         self.log.append(("tap", index))
