@@ -41,10 +41,10 @@ class Job:
     def sox(*args):
         subprocess.run(["sox", "-R", "-V1"] + [str(a) for a in args], check=True)
 
-    def tone(self, dur, spec, fx="", at=0.0, gain=1.0):
-        """One layer: `synth dur spec`, then effects, placed `at` seconds in."""
+    def tone(self, dur, synth_args, fx="", at=0.0, gain=1.0):
+        """One layer: `synth dur synth_args`, then effects, placed `at` seconds in."""
         f = self._file()
-        args = ["-n", "-r", SR, "-c", "1", "-b", "16", f, "synth", dur] + spec.split() + fx.split()
+        args = ["-n", "-r", SR, "-c", "1", "-b", "16", f, "synth", dur] + synth_args.split() + fx.split()
         if at > 0:
             args += ["pad", f"{at:.3f}"]
         self.sox(*args)
