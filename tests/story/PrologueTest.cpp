@@ -3,6 +3,7 @@
 // ferry, resuming from owned flowers, the guide steps and the panel's end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "StoryFixture.h"
@@ -255,6 +256,19 @@ TEST(Prologue, EndsWithTheNextMapAndLeavesNothingRunning) {
     EXPECT_FALSE(Shown(*game, "SmallMapObj")) << "a gone prologue opens no small map";
     EXPECT_EQ(game->Stage()->gamePanel.Get(), nullptr);
   }
+}
+
+// The willow strands sway for as long as the panel lives: each shake of
+// five seconds starts the next one.
+TEST(Prologue, LeavesKeepSwaying) {
+  auto game = StartStory({.items = {213}});
+  Node* leaf = Find(*game, "Leaf1");
+  ASSERT_NE(leaf, nullptr);
+  game->Advance(11.0f);  // past two whole shakes
+  const float before = leaf->rotation;
+  game->Advance(0.3f);
+  EXPECT_NE(leaf->rotation, before) << "still swaying after the second shake";
+  EXPECT_LT(std::abs(leaf->rotation), 60.0f) << "a sway, not a spin";
 }
 
 }  // namespace
