@@ -217,7 +217,9 @@ def stick_area():
     """The stick's tap area: nothing visible but a faint glow, so the pole
     reads as something to touch without a frame around it."""
     s = Svg(200, 520, "pa")
-    s.ellipse(120, 250, 90, 240, fill=s.rad(120, 250, 240, [(0, ui.PAPER, 0.08), (1, ui.PAPER, 0)]))
+    for k in range(8):  # soft spots along the pole; one big ellipse shows its rim
+        x, y = 150 - k * 6.5, 70 + k * 60
+        s.circle(x, y, 80, fill=s.rad(x, y, 80, [(0, ui.PAPER, 0.06), (1, ui.PAPER, 0)]))
     return s
 
 
