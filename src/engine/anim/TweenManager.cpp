@@ -5,10 +5,10 @@
 #include <deque>
 
 #include "engine/Engine.h"
-#include "engine/anim/RichText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
+#include "engine/text/TextLayout.h"
 
 namespace yh {
 
@@ -190,7 +190,9 @@ struct TweenManager::Impl {
       case Kind::Text: {
         auto* t = static_cast<Text*>(d.target);
         t->text = d.text;
-        d.count = CountVisibleCharacters(d.text, d.flag && t->richText);
+        // Counted by the layout's own rules, so that a malformed tag the
+        // label shows as text is revealed like any other character.
+        d.count = CountCharacters(d.text, d.flag && t->richText);
         t->visibleCharacters = 0;
         break;
       }

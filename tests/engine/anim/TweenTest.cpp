@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/RichText.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
+#include "engine/text/TextLayout.h"
 
 namespace yh {
 namespace {
@@ -239,11 +239,21 @@ TEST_F(TweenTest, WorldRotateAccountsForTheParent) {
   EXPECT_NEAR(child->WorldRotation(), 90, 1e-3);
 }
 
+// Every character one unit wide: enough to see which glyphs a reveal shows.
+class UnitFont : public FontMetrics {
+ public:
+  float Advance(char32_t, float, FontStyle) const override { return 1; }
+  float LineHeight(float) const override { return 1; }
+  float Ascent(float) const override { return 1; }
+};
+
 TEST_F(TweenTest, TextRevealCountsVisibleCharactersAndNeverShowsHalfATag) {
   label->text = "旧的";
   const std::string text = "<color=#ff0000>血</color>字<b>出现</b><i>了</i><size=40>!</size>";
-  ASSERT_EQ(CountVisibleCharacters(text), 6);
+  ASSERT_EQ(CountCharacters(text, true), 6);
   tweens.TextReveal(label, text, 1).SetEase(Ease::Linear);
+  UnitFont font;
+  TextSettings st;
   int last = 0;
   for (int i = 0; i < 9; ++i) {
     tweens.Update(0.1f);
@@ -251,10 +261,15 @@ TEST_F(TweenTest, TextRevealCountsVisibleCharactersAndNeverShowsHalfATag) {
     ASSERT_GE(label->visibleCharacters, last);
     ASSERT_LE(label->visibleCharacters, 6);
     last = label->visibleCharacters;
-    // Whatever is shown, every '<' in it opens a whole tag.
-    std::string shown = VisiblePrefix(text, last);
-    for (std::size_t p = shown.find('<'); p != std::string::npos; p = shown.find('<', p + 1))
-      EXPECT_GT(RichTagLength(shown, p), 0u) << shown;
+    // Whatever is shown is whole characters: no part of a tag shows as text.
+    st.visibleCharacters = last;
+    int shown = 0;
+    for (const LaidGlyph& g : LayoutText(text, st, font).glyphs) {
+      if (!g.visible) continue;
+      ++shown;
+      EXPECT_TRUE(g.codePoint != '<' && g.codePoint != '>') << last;
+    }
+    EXPECT_EQ(shown, last);
   }
   EXPECT_EQ(last, 5);  // floor(0.9 * 6)
   EXPECT_GT(last, 0);
@@ -262,29 +277,42 @@ TEST_F(TweenTest, TextRevealCountsVisibleCharactersAndNeverShowsHalfATag) {
   EXPECT_EQ(label->visibleCharacters, -1);
 }
 
-TEST(RichTextTest, TagsAndCounts) {
+// The reveal counts what the label shows: a tag the layout does not accept
+// (unknown, malformed, or closing nothing) is text and takes its turn.
+TEST_F(TweenTest, TextRevealCountsMalformedTagsAsTheLabelShowsThem) {
   struct Case {
     const char* text;
-    int visible;
-    int prefixCount;
-    const char* prefix;
+    int shown;  // characters the label draws
   };
   const Case cases[] = {
-      {"abc", 3, 2, "ab"},
-      {"<b>你</b>好", 2, 1, "<b>你</b>"},
-      {"<color=#fff>红</color>", 1, 0, "<color=#fff>"},
-      {"<size=20>大</size>小", 2, 2, "<size=20>大</size>小"},
-      {"a<u>b", 5, 2, "a<"},            // unknown tag is text
-      {"<color>x</color>", 8, 8, "<color>x</color>"},  // a colour needs a value: "<color>" is text
-      {"x</b", 4, 4, "x</b"},            // unclosed
-      {"", 0, 3, ""},
+      {"abc", 3},
+      {"<b>你</b>好", 2},
+      {"<color=#fff000>红</color>", 1},
+      {"<size=20>大</size>小", 2},
+      {"a<u>b", 5},                 // unknown tag
+      {"<color>x</color>", 16},     // a colour needs a value, so neither tag is one
+      {"<color=anything>x", 17},    // not a colour
+      {"<color=#GG0000>x", 16},
+      {"<size=-3>x", 10},
+      {"x</b>", 5},                 // closes nothing
+      {"x</b", 4},                  // unclosed
   };
+  UnitFont font;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(CountVisibleCharacters(c.text), c.visible);
-    EXPECT_EQ(VisiblePrefix(c.text, c.prefixCount), c.prefix);
+    ASSERT_EQ(LayoutText(c.text, TextSettings{}, font).characterCount, c.shown);
+    tweens.TextReveal(label, c.text, 1).SetEase(Ease::Linear);
+    tweens.Update(0.5f);
+    EXPECT_EQ(label->visibleCharacters, c.shown / 2);
+    tweens.Update(0.49f);
+    EXPECT_EQ(label->visibleCharacters, static_cast<int>(0.99f * c.shown));
+    tweens.Update(0.02f);
+    EXPECT_EQ(label->visibleCharacters, -1);
   }
-  EXPECT_EQ(CountVisibleCharacters("<b>x</b>", false), 8);
+  // Without rich text every tag is text.
+  tweens.TextReveal(label, "<b>x</b>", 1, false).SetEase(Ease::Linear);
+  tweens.Update(0.5f);
+  EXPECT_EQ(label->visibleCharacters, 4);
 }
 
 TEST_F(TweenTest, DestroyedTargetStopsSilently) {
