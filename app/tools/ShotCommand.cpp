@@ -259,11 +259,28 @@ bool Shown(Engine& engine, const char* path) {
   return n && n->ActiveInHierarchy();
 }
 
+bool ScreenSized(const Node& node) {
+  const Rect r = node.LocalRect();
+  const Vec2 scale = node.WorldScale();
+  return std::abs(r.w * scale.x) >= 720 && std::abs(r.h * scale.y) >= 1600;
+}
+
+// Whether a node is a screen-sized layer that takes taps: a panel's backdrop
+// (everything under it is meant to be out of reach).
+bool BlockingLayer(const Node& node) {
+  if (!ScreenSized(node)) return false;
+  if (node.Get<Button>()) return true;
+  const Image* image = node.Get<Image>();
+  return image && image->raycastTarget;
+}
+
 // What a player's finger finds wrong with the buttons on screen: too small
-// to hit (under 88 x 88 design pixels), or covered at their centre by another
-// node that takes the tap. Screen-sized catch-alls (the map, the dialogue
-// box's tap area) are meant to lie under everything and are not listed as
-// covered. Returns the number of findings.
+// to hit (under 88 x 88 design pixels), or another, smaller button taking the
+// tap at their centre (the main panel's corner buttons over a panel's exit).
+// Screen-sized blockers (a panel's backdrop, the dialogue box's tap area) are
+// meant to cover what lies under them and are not listed, nor is what lies
+// under a layer that has one. Returns the number
+// of findings.
 int ReportButtons(Engine& engine, Node& node) {
   int found = 0;
   if (!node.ActiveInHierarchy()) return 0;
@@ -271,15 +288,21 @@ int ReportButtons(Engine& engine, Node& node) {
     const Rect r = node.LocalRect();
     const Vec2 scale = node.WorldScale();
     const float w = std::abs(r.w * scale.x), h = std::abs(r.h * scale.y);
+    const Vec2 centre = node.WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
     if (w < 88 || h < 88) {
-      std::printf("small button %s: %.0f x %.0f\n", node.PathFromRoot().c_str(), w, h);
+      std::printf("small button %s at %.0f,%.0f: %.0f x %.0f\n", node.PathFromRoot().c_str(), centre.x + 360,
+                  800 - centre.y, w, h);
       ++found;
     }
-    const Vec2 centre = node.WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
     Node* hit = engine.GetInput().UnderPointer(centre);
-    if ((w < 720 || h < 1600) && hit != &node && !(hit && hit->IsDescendantOf(&node))) {
+    Node* over = hit;
+    while (over && !over->Get<Button>()) over = over->Parent();
+    bool modal = false;
+    for (Node* up = over; up && !modal; up = up->Parent()) modal = BlockingLayer(*up);
+    if (over && over != &node && !over->IsDescendantOf(&node) && !ScreenSized(node) && !ScreenSized(*over) &&
+        !modal) {
       std::printf("covered button %s at %.0f,%.0f: %s takes its centre\n", node.PathFromRoot().c_str(),
-                  centre.x + 360, 800 - centre.y, hit ? hit->PathFromRoot().c_str() : "nothing");
+                  centre.x + 360, 800 - centre.y, over->PathFromRoot().c_str());
       ++found;
     }
   }
