@@ -93,9 +93,10 @@ TEST(PanelTable, RowsTemplatesAndSourcesNameTheSamePanels) {
     const bool notYet = kNotYetBuilt.count(row.templateName) != 0;
     // The television is a copy of a switched-off scene node, made from the
     // template of the same name.
-    if (row.special == PanelSpecial::SceneCopy)
+    if (row.special == PanelSpecial::SceneCopy) {
       EXPECT_NE(gameScene.find(std::string("\"") + row.templateName + "\""), std::string::npos)
           << "the Game scene has no " << row.templateName << " node";
+    }
     auto t = templates.find(row.templateName);
     if (notYet) {
       EXPECT_EQ(t, templates.end()) << row.templateName << " has landed: take it off the not-yet-built list";
@@ -122,8 +123,11 @@ TEST(PanelTable, RowsTemplatesAndSourcesNameTheSamePanels) {
     EXPECT_TRUE(rowTemplates.count(roots[0])) << roots[0] << " is no row of the panel table";
   }
   for (const auto& [name, types] : templates)
-    for (const auto& type : types)
-      if (story.count(type)) EXPECT_TRUE(rowTemplates.count(name)) << "story template " << name << " is no row";
+    for (const auto& type : types) {
+      if (story.count(type)) {
+        EXPECT_TRUE(rowTemplates.count(name)) << "story template " << name << " is no row";
+      }
+    }
 }
 
 // Every built row's setter really opens its template over the map.
@@ -142,7 +146,9 @@ TEST(PanelTable, EveryBuiltRowOpensItsTemplate) {
     ASSERT_NE(open, nullptr) << "the setter opened nothing";
     EXPECT_EQ(open->Name(), row.templateName);
     EXPECT_EQ(open->Parent(), g.stage->backGroundCanvas.Get());
-    if (row.hint >= 0) EXPECT_EQ(StageManager::gamePanelTips, row.hint);
+    if (row.hint >= 0) {
+      EXPECT_EQ(StageManager::gamePanelTips, row.hint);
+    }
     g.stage->HideGamePanel();
     g.Run(1);
   }
