@@ -1,5 +1,6 @@
 #include "startup/PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -89,6 +90,19 @@ bool OnOff(const std::string& s, bool& out) {
   else if (s == "off") out = false;
   else return false;
   return true;
+}
+
+// "736" or "736,737": switch numbers, at least one.
+bool SwitchList(const std::string& s, std::vector<int>* out) {
+  size_t at = 0;
+  while (true) {
+    const size_t comma = s.find(',', at);
+    int n = 0;
+    if (!Int(s.substr(at, comma == std::string::npos ? std::string::npos : comma - at), n) || n < 0) return false;
+    if (out) out->push_back(n);
+    if (comma == std::string::npos) return true;
+    at = comma + 1;
+  }
 }
 
 bool IsSetup(PlayOp op) { return op <= PlayOp::SetMap; }
@@ -192,6 +206,24 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
     step.dy = dy;
     return std::nullopt;
   }
+  if (verb == "hold") {
+    if (n != 3 || !Seconds(w[2], step.seconds)) return wants("hold PATH SECONDS");
+    step.op = PlayOp::Hold;
+    step.text = w[1];
+    return std::nullopt;
+  }
+  if (verb == "wind") {
+    char* end = nullptr;
+    const float degrees = n == 4 ? std::strtof(w[3].c_str(), &end) : 0;
+    float radius = 0;
+    if (n != 4 || !Seconds(w[2], radius) || radius <= 0 || end != w[3].c_str() + w[3].size() || !std::isfinite(degrees))
+      return wants("wind PATH RADIUS DEGREES");
+    step.op = PlayOp::Wind;
+    step.text = w[1];
+    step.dx = radius;
+    step.dy = degrees;
+    return std::nullopt;
+  }
   if (verb == "phone") {
     if (n != 1) return wants("phone");
     step.op = PlayOp::Phone;
@@ -246,6 +278,10 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
     else if (what == "hint" && n == 3 && (w[2] == "any" || w[2] == "none" || (number(2, step.a) && step.a >= 0))) {
       step.op = PlayOp::ExpectHint;
       if (w[2] == "any" || w[2] == "none") step.text = w[2];
+    } else if (what == "start" && (n == 3 || n == 5) && number(2, step.a) && step.a >= 2 && step.a <= 3 &&
+               (n == 3 || (w[3] == "except" && SwitchList(w[4], nullptr)))) {
+      step.op = PlayOp::ExpectStart;
+      if (n == 5) step.text = w[4];
     } else if (what == "pref" && n == 4) {
       step.op = PlayOp::ExpectPref;
       step.text = w[2];
@@ -253,7 +289,7 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
     } else
       return wants(
           "expect switch N on|off, var N V, item N [COUNT], map N, hp N, shown PATH, hidden PATH, event N "
-          "shown|hidden, panel NAME|none, message on|off, dialog TEXT, idle, hint N|any|none or pref KEY VALUE");
+          "shown|hidden, panel NAME|none, message on|off, dialog TEXT, idle, hint N|any|none, pref KEY VALUE or start 2|3 [except SWITCH,...]");
     return std::nullopt;
   }
   return std::optional<std::string>("unknown command \"" + verb + "\"");
@@ -504,6 +540,61 @@ std::optional<std::string> PlayRunner::WatchAd(float maxSeconds) {
   return std::string("the sponsored break closed but no reward arrived");
 }
 
+namespace {
+
+// Where `state` differs from the start state of `chapter` on switches
+// (absent = off), variables (absent = 0) and items; "" when nowhere.
+std::string StartDifferences(const SaveData& state, int chapter, const std::vector<int>& ignored) {
+  SaveData start;
+  std::string why;
+  if (!ReadSaveString(DataLoader::ChapterStartString(chapter), start, why, SaveLog::Quiet))
+    return "the chapter " + std::to_string(chapter) + " start string does not read: " + why;
+  std::vector<std::string> out;
+  auto on = [](const SaveData& s, int n) {
+    const bool* v = s.switchList.Find(n);
+    return v && *v;
+  };
+  auto value = [](const SaveData& s, int n) {
+    const int* v = s.variableList.Find(n);
+    return v ? *v : 0;
+  };
+  std::vector<int> switches, variables;
+  for (const SaveData* s : {&state, static_cast<const SaveData*>(&start)}) {
+    for (const auto& [n, v] : s->switchList) switches.push_back(n);
+    for (const auto& [n, v] : s->variableList) variables.push_back(n);
+  }
+  for (auto* list : {&switches, &variables}) {
+    std::sort(list->begin(), list->end());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+  for (int n : switches)
+    if (on(state, n) != on(start, n) && std::find(ignored.begin(), ignored.end(), n) == ignored.end())
+      out.push_back("switch " + std::to_string(n) + " is " + (on(state, n) ? "on" : "off"));
+  for (int n : variables)
+    if (value(state, n) != value(start, n))
+      out.push_back("variable " + std::to_string(n) + " is " + std::to_string(value(state, n)) + ", not " +
+                    std::to_string(value(start, n)));
+  auto count = [](const SaveData& s, int item) {
+    for (const ItemState& i : s.itemList)
+      if (i.itemIndex == item) return i.itemCount;
+    return 0;
+  };
+  for (const SaveData* s : {&state, static_cast<const SaveData*>(&start)})
+    for (const ItemState& i : s->itemList) {
+      const std::string line = "item " + std::to_string(i.itemIndex) + ": " + std::to_string(count(state, i.itemIndex)) +
+                               " owned, not " + std::to_string(count(start, i.itemIndex));
+      if (count(state, i.itemIndex) != count(start, i.itemIndex) && std::find(out.begin(), out.end(), line) == out.end())
+        out.push_back(line);
+    }
+  std::string text;
+  constexpr size_t kShown = 12;
+  for (size_t i = 0; i < out.size() && i < kShown; ++i) text += (i ? "; " : "") + out[i];
+  if (out.size() > kShown) text += "; and " + std::to_string(out.size() - kShown) + " more";
+  return text;
+}
+
+}  // namespace
+
 int PlayRunner::OfferedHint() {
   if (!GameManager::Instance) return -1;
   ResManager& registry =
@@ -535,6 +626,42 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
         Frame();
       }
       in.PointerUp(0, to);
+      Frame();
+      return std::nullopt;
+    }
+    case PlayOp::Hold: {
+      Node* n = FindNode(engine_, s.text);
+      if (!ActiveNode(n)) return "\"" + s.text + "\" is " + (n ? "not shown" : "missing");
+      const Vec2 at = CentreOf(*n);
+      Input& in = engine_.GetInput();
+      in.PointerDown(0, at);
+      Frame();
+      Advance(s.seconds);
+      in.PointerUp(0, at);
+      Frame();
+      return std::nullopt;
+    }
+    case PlayOp::Wind: {
+      // A finger on a dial: from twelve o'clock round the node's centre,
+      // a degree step of 6 (a minute on a clock face) every tenth of a second.
+      Node* n = FindNode(engine_, s.text);
+      if (!ActiveNode(n)) return "\"" + s.text + "\" is " + (n ? "not shown" : "missing");
+      const Vec2 centre = CentreOf(*n);
+      auto at = [&](float degrees) {
+        const float r = degrees * 3.14159265f / 180.0f;
+        return centre + Vec2{-std::sin(r) * s.dx, std::cos(r) * s.dx};
+      };
+      constexpr float kStep = 6, kStepSeconds = 0.1f;
+      const int steps = static_cast<int>(std::lround(std::fabs(s.dy) / kStep));
+      const float dir = s.dy < 0 ? -kStep : kStep;
+      Input& in = engine_.GetInput();
+      in.PointerDown(0, at(0));
+      Frame();
+      for (int i = 1; i <= steps; ++i) {
+        in.PointerMove(0, at(dir * i));
+        Advance(kStepSeconds);
+      }
+      in.PointerUp(0, at(dir * steps));
       Frame();
       return std::nullopt;
     }
@@ -622,9 +749,20 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
       if (holds) return std::nullopt;
       return offered < 0 ? std::string("the hint book offers no hint") : "the hint book offers hint " + num(offered);
     }
+    case PlayOp::ExpectStart: {
+      std::vector<int> ignored;
+      if (!s.text.empty()) SwitchList(s.text, &ignored);
+      const std::string differences = StartDifferences(state, s.a, ignored);
+      if (differences.empty()) return std::nullopt;
+      return "unlike the chapter " + num(s.a) + " start: " + differences;
+    }
     case PlayOp::ExpectPref: {
       Prefs* prefs = GameManager::GetPrefs();
       if (!prefs) return std::string("no preference store");
+      if (s.value == "none") {
+        if (!prefs->HasKey(s.text)) return std::nullopt;
+        return "preference \"" + s.text + "\" is set to \"" + prefs->GetString(s.text) + "\"";
+      }
       if (!prefs->HasKey(s.text)) return "preference \"" + s.text + "\" is not set";
       int want = 0;
       const std::string held = Int(s.value, want) ? std::to_string(prefs->GetInt(s.text)) : prefs->GetString(s.text);

@@ -40,6 +40,8 @@ enum class PlayOp {
   Use,
   Select,
   Drag,
+  Hold,
+  Wind,
   Phone,
   Advance,
   Read,
@@ -61,6 +63,7 @@ enum class PlayOp {
   ExpectIdle,
   ExpectHint,
   ExpectPref,
+  ExpectStart,
 };
 
 struct PlayStep {
@@ -73,7 +76,7 @@ struct PlayStep {
   bool hasB = false;   // b was given (item counts)
   bool flag = false;   // on / shown
   float seconds = 0;   // advance, and the bound of read / wait-idle / settle
-  float dx = 0, dy = 0;
+  float dx = 0, dy = 0;  // drag offset; wind: dx the radius, dy the degrees
 };
 
 struct PlayScript {

@@ -40,6 +40,16 @@ TEST(PlayScriptLines, NewGameHintPreferenceAndVideoLinesParseAndBadOnesAreNamed)
       {"watch-ad", ""},
       {"watch-ad 12.5", ""},
       {"watch-ad soon", "expected \"watch-ad [MAX_SECONDS]\""},
+      {"hold Door/RightBtn 3.5", ""},
+      {"hold Door/RightBtn", "expected \"hold PATH SECONDS\""},
+      {"wind Clock/MiddlePoint 140 -900", ""},
+      {"wind Clock/MiddlePoint 0 90", "expected \"wind PATH RADIUS DEGREES\""},
+      {"wind Clock/MiddlePoint 140 lots", "expected \"wind PATH RADIUS DEGREES\""},
+      {"expect start 2", ""},
+      {"expect start 3 except 736,737", ""},
+      {"expect start 1", "expected \"expect switch N on|off"},
+      {"expect start 2 except", "expected \"expect switch N on|off"},
+      {"expect start 2 except 7,,8", "expected \"expect switch N on|off"},
       {"event 10\nstart new", "line 2: \"start new\" sets the starting state and must come before every play line"},
   };
   for (const Case& c : cases) {
@@ -99,6 +109,37 @@ TEST(PlayScriptPref, ExpectPrefComparesNumbersAndTexts) {
   failure = TryScript(game, "expect pref unlockChapter03 1");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->message, "preference \"unlockChapter03\" is not set");
+  EXPECT_FALSE(RunScript(game, "expect pref unlockChapter03 none"));
+  failure = TryScript(game, "expect pref Agreement none");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "preference \"Agreement\" is set to \"ture\"");
+}
+
+// The chapter start check names what differs, switch by switch, with absent
+// switches off and absent variables 0, and leaves out only what it is told.
+TEST(PlayScriptStart, ExpectStartComparesEverySwitchVariableAndItem) {
+  EXPECT_FALSE(RunScript("start chapter 2\nexpect start 2"));
+  EXPECT_FALSE(RunScript("start chapter 2\nset switch 9999 off\nset var 9998 0\nexpect start 2"))
+      << "an absent entry and an entry at its default are the same";
+
+  GameHarness game({.setup = [](SaveData& s) {
+    std::string error;
+    PlayScript script;
+    ASSERT_TRUE(PlayScript::Parse("start chapter 2", script, error));
+    ASSERT_TRUE(script.ApplySetup(s, error));
+    s.switchList.Set(450, false);
+    s.switchList.Set(736, true);
+    s.variableList.Set(5, 37);
+    s.itemList.push_back({17, 1, false});
+  }});
+  auto failure = TryScript(game, "expect start 2");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message,
+            "unlike the chapter 2 start: switch 450 is off; switch 736 is on; variable 5 is 37, not 38; "
+            "item 17: 1 owned, not 0");
+  failure = TryScript(game, "expect start 2 except 736,450");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "unlike the chapter 2 start: variable 5 is 37, not 38; item 17: 1 owned, not 0");
 }
 
 // The stand-in reports from its own thread: the reward must have reached the

@@ -43,14 +43,34 @@ class StuckError(AssertionError):
     pass
 
 
+class _Switches(dict):
+    """The switch table; every write reaches the live objects, as the game's
+    switch message does."""
+
+    def __init__(self, on_write):
+        super().__init__()
+        self._on_write = on_write
+
+    def __setitem__(self, n, value):
+        super().__setitem__(n, value)
+        self._on_write(n)
+
+
 class Game:
     def __init__(self, data_dir):
         self.data = {}
         for name in FILES:
             with open(os.path.join(data_dir, name + ".json"), encoding="utf-8") as f:
                 self.data[name] = {int(k): v for k, v in json.load(f).items()}
-        self.switches = {}
+        self.switches = _Switches(self._switch_written)
         self.variables = {}
+        # Whether each object of the current map shows, kept the way the game
+        # keeps it: decided in full when the map is shown, then changed only
+        # by the write messages, which look at less than the whole condition
+        # (a switch turned on checks the switches alone; a variable written
+        # shows the object, then hides it only if that one comparison fails).
+        self.live = {}
+        self.live_map = None
         self.items = {}
         self.map = 1000
         self.small = None
@@ -72,6 +92,19 @@ class Game:
             self.variables[n] = value
         elif kind == 1:
             self.variables[n] = self.var(n) + value
+        else:
+            return
+        for e in self.live:
+            for m, v, t in _vars(self.data["MapEvent"][e]["showVar"]):
+                if m == n:
+                    self.live[e] = holds(self.var(n), v, t)
+                    break
+
+    def _switch_written(self, n):
+        for e in self.live:
+            listed = _ints(self.data["MapEvent"][e]["showSwitch"])
+            if n in listed:
+                self.live[e] = all(self.sw(m) for m in listed)
 
     def add_item(self, n, count=1):
         self.items[n] = self.items.get(n, 0) + count
@@ -158,7 +191,13 @@ class Game:
         assert target in self.data["MapData"], f"no map {target}"
         self.map = target
         self.small = None
+        self._show_map()
         self.search()
+
+    def _show_map(self):
+        self.live = {n: self.conditions(self.data["MapEvent"][n])
+                     for n in _ints(self.data["MapData"][self.map]["normalEvent"])}
+        self.live_map = self.map
 
     def open_small(self, index):
         self.small = index
@@ -171,8 +210,10 @@ class Game:
 
     # --- taps -----------------------------------------------------------
     def visible_events(self):
-        return [n for n in _ints(self.data["MapData"][self.map]["normalEvent"])
-                if self.conditions(self.data["MapEvent"][n])]
+        """The objects the player sees now (see `live`)."""
+        if self.live_map != self.map:  # a test placed the player on a map: it shows afresh
+            self._show_map()
+        return [n for n in _ints(self.data["MapData"][self.map]["normalEvent"]) if self.live.get(n, False)]
 
     def tap_area(self, index):
         """The object's tap rectangle (centre x, y, width, height): its
@@ -213,7 +254,7 @@ class Game:
         assert index in _ints(self.data["MapData"][self.map]["normalEvent"]), \
             f"event {index} is not on map {self.map}"
         rec = self.data["MapEvent"][index]
-        assert self.conditions(rec), f"event {index} is hidden on map {self.map}"
+        assert index in self.visible_events(), f"event {index} is hidden on map {self.map}"
         over = self.covering(index)
         assert over is None, f"event {index} on map {self.map} lies under event {over}: a tap reaches {over}"
         if item is not None:
