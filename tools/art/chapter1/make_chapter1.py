@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 ROOT = os.path.normpath(os.path.join(ART, "..", ".."))
+sys.path.insert(0, HERE)
 sys.path.insert(0, ART)
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
@@ -30,6 +31,9 @@ from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed
 
 import build_data  # noqa: E402
 import chapter1  # noqa: E402
+import furniture  # noqa: E402
+import maps  # noqa: E402
+import scenes  # noqa: E402
 
 W, H = 720, 1600
 
@@ -53,6 +57,8 @@ def prop(s, kind, cx, cy, w, h, seed, glow=False):
         s.ellipse(cx, cy, w * 0.62, h * 0.62, fill=s.rad(cx, cy, max(w, h) * 0.62, [(0, AMBER, 0.16), (1, AMBER, 0)]))
     body = s.lin(0, y0, 0, y0 + h, [(0, "#2b2a27"), (1, "#121214")])
     rim = dict(stroke="#6f6a5c", stroke_width=1.6, stroke_opacity=0.55)
+    if furniture.draw(s, kind, cx, cy, w, h, seed):
+        return
     if kind in ("lamp", "lanelamp", "oil_lamp"):
         s.path(f"M{fmt(cx)},{fmt(y0 + h)} V{fmt(y0 + h * 0.35)}", stroke=INK, stroke_width=fmt(w * 0.08))
         lantern(s, cx, y0 + h * 0.3, h * 0.32, True, seed)
@@ -208,35 +214,10 @@ def events_of_map(c, index):
 
 # --- maps -----------------------------------------------------------------------
 
-OUTDOOR = {1001, 1002, 1003, 1009, 1012}
-SNOW = {1012}
-MAP_TONE = {1001: "#1b2a2f", 1002: "#1c1a17", 1003: "#1e1d1a", 1004: "#221a14", 1005: "#1f1c16", 1006: "#1a1610",
-            1007: "#1d1a18", 1008: "#221c1c", 1009: "#171a1c", 1010: "#121215", 1011: "#241512", 1012: "#1c2026"}
-
-
 def map_picture(c, index):
     s = Svg(W, H, f"M{index}")
-    seed = str(index)
-    tone = MAP_TONE[index]
-    if index in OUTDOOR:
-        night_sky(s, W, H, seed, (540, 200))
-        mountains(s, W, 520, 60, "#141b22", 0.95, seed, 90)
-        s.rect(0, 640, W, 960, fill=s.lin(0, 640, 0, 1600, [(0, tone), (1, "#050505")]))
-        if index == 1001:
-            s.rect(0, 640, W, 380, fill=s.lin(0, 640, 0, 1020, [(0, "#223239"), (1, WATER)]))
-            for i in range(14):
-                s.path(f"M{fmt(60 + i * 40)},{fmt(700 + i * 22)} h{fmt(80 - i * 3)}", stroke="#d8d0b4", stroke_width=1.5,
-                       stroke_opacity=fmt(0.3 - i * 0.015))
-        if index in (1002, 1012, 1003):
-            s.rect(60, 420, 600, 260, fill="#15120f")
-            s.path(poly([(30, 440), (360, 330), (690, 440)]), fill="#0b0a09")
-    else:
-        s.rect(0, 0, W, H, fill=s.lin(0, 0, 0, H, [(0, "#08080a"), (0.4, tone), (1, "#050505")]))
-        s.rect(0, 1020, W, 580, fill=s.lin(0, 1020, 0, 1600, [(0, "#15120f"), (1, "#050404")]))
-        for k in range(8):
-            s.path(f"M{fmt(k * 100)},1020 L{fmt(-200 + k * 160)},1600", stroke="#0a0908", stroke_width=2, stroke_opacity=0.6)
-        s.path("M0,120 H720", stroke="#050505", stroke_width=40)
-    ink_wash(s, "mist" + seed, -40, 600, 760, 1200, "#6b7480", 14, (0.03, 0.08), (90, 220), 0.3)
+    s.rect(0, 0, W, H, fill=INK)
+    maps.BACK[index](s)
     for n in events_of_map(c, index):
         icon = chapter1.ICONS.get(n)
         if not icon:
@@ -245,13 +226,11 @@ def map_picture(c, index):
         x, y = to_screen(_pos(c, n))
         # the furniture itself lives in the map; changing objects come as icons
         if kind in FIXED_IN_MAP:
-            prop(s, kind, x, y, w, h, seed)
-    if index in SNOW:
-        g = rng("snow" + seed)
-        for _ in range(160):
-            s.circle(g.uniform(0, W), g.uniform(0, H), g.uniform(1, 4), fill="#f0f0ea", fill_opacity=fmt(g.uniform(0.3, 0.8)))
-        s.rect(0, 1200, W, 400, fill="#d8dde0", fill_opacity=0.35)
-    s.rect(0, 0, W, H, fill=s.rad(360, 800, 900, [(0, "#000", 0), (0.7, "#000", 0.2), (1, "#000", 0.7)]))
+            prop(s, kind, x, y, w, h, str(index))
+    if index in maps.FRONT:
+        maps.FRONT[index](s)
+    scenes.vignette(s, 0.7)
+    scenes.item_bar_calm(s)
     return s
 
 
