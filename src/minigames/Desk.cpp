@@ -283,7 +283,7 @@ void DeskObjGame::TakePhotoOut(int frame) {
   SetBusy(true);
   Button* photo = frame == 2 ? photo02 : photo03;
   Show(frame == 2 ? emptyPhoto02 : emptyPhoto03, true);
-  Tw::Fade(ImageOf(photo), 0, kFade).OnComplete([this, frame, photo] {
+  Tw::Fade(ImageOf(photo), 0, kFade).OnComplete([frame, photo] {
     const int filled = frame == 2 ? kSwitchFrame2Filled : kSwitchFrame3Filled;
     if (!On(filled)) Log::Error("触发BUG");
     SetOn(filled, false);

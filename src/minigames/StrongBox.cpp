@@ -191,7 +191,7 @@ void StrongBox::GetPaper() {
   }
   Node* sheet = paper->GetNode();
   Image* image = sheet->Get<Image>();
-  auto done = [this, sheet] {
+  auto done = [sheet] {
     SetBusy(false);
     sheet->SetActive(false);
   };

@@ -31,6 +31,7 @@ class TemplePhotoFragment : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  using Component::OnClick;  // the pointer form stays reachable beside the button's
   void OnClick();
   void OnSkipAction();
 

@@ -46,6 +46,7 @@ class EventObj : public Component {
   void UpdateSelfState(const SetVariableEvent& message);
   void ShowSelf();
   void HideSelf();
+  using Component::OnClick;  // the pointer form stays reachable beside the button's
   void OnClick();
   void NormalEvent();
   void ActivationEvent();
