@@ -8,5 +8,6 @@ int RunContent(int argc, char** argv);  // content dump DIR
 int RunCheck(int argc, char** argv);    // check DIR [--assets ROOT] [--json]
 int RunPlay(int argc, char** argv);     // play SCRIPT [--data DIR]
 int RunShot(int argc, char** argv);     // shot --template NAME --out FILE
+int RunSoak(int argc, char** argv);     // soak --seed S --taps N [--chapter C]
 
 }  // namespace yh::tool

@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"content", yh::tool::RunContent, "content dump DIR"},
     {"check", yh::tool::RunCheck, "check DATA_DIR [--assets ASSET_ROOT] [--json]"},
     {"play", yh::tool::RunPlay, "play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT]"},
+    {"soak", yh::tool::RunSoak, "soak --seed S --taps N [--chapter C] [--data DATA_DIR] [--assets ASSET_ROOT] [--all]"},
     {"shot", yh::tool::RunShot, "shot --template NAME --out FILE [--assets ROOT] [--size WxH] | shot --map N ..."},
 };
 

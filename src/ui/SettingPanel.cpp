@@ -111,11 +111,14 @@ void SettingPanel::SyncKnob(Image* slider) {
 }
 
 void SettingPanel::ReturnMainMenu() {
-  if (Engine* e = GetEngine()) e->Tweens().KillAll();
+  // Killing every tween is only safe when the game scene is about to go:
+  // a tween's completion is what clears the busy flag (a panel's dial, a
+  // fade), so a kill that stays in the game would leave the player locked.
   if (!ReturnHook()) {
     Log::Warning("标题场景尚未接入，无法返回");
     return;
   }
+  if (Engine* e = GetEngine()) e->Tweens().KillAll();
   // The hook outlives this panel (the title replaces the game scene).
   ReturnHook()([] {
     Log::Info("回调");

@@ -1,0 +1,87 @@
+// The random-tap soak over chapter one, with fixed seeds: a reckless player
+// through the real input path, the simulated clock and the seeded ad double.
+// Any error line the game does not expect, soft-lock or save that does not
+// read back fails the test with the finding and the taps that led to it
+// (replay them with the `replay` command line of the finding).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "startup/Soak.h"
+
+namespace yh::test {
+
+namespace {
+
+SoakOptions ChapterOne(std::uint64_t seed, int taps) {
+  SoakOptions o;
+  o.seed = seed;
+  o.taps = taps;
+  o.chapter = 1;
+  o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
+  o.stopAtFirst = false;
+  o.maxFindings = 5;
+  o.tapLogLength = 40;
+  return o;
+}
+
+std::string Findings(const SoakReport& r) {
+  std::string out;
+  for (const auto& f : r.findings) {
+    out += "\n" + f.kind + " at tap " + std::to_string(f.tap) + ": " + f.message + "\n  last taps:";
+    for (const auto& t : f.tapLog) out += "\n    " + t;
+  }
+  return out;
+}
+
+}  // namespace
+
+class ChapterOneSoak : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(ChapterOneSoak, PlaysWithoutFindings) {
+  const SoakReport r = RunSoak(ChapterOne(GetParam(), 8000));
+  EXPECT_EQ(r.taps, 8000);
+  EXPECT_TRUE(r.findings.empty()) << "seed " << GetParam() << ":" << Findings(r);
+  // The player got past the prologue into the house and met the ad double's
+  // three answers; a soak that only ever sees the riverside tests little.
+  EXPECT_GE(r.maps.size(), 5u);
+  EXPECT_GT(r.panelsOpened.size(), 2u);
+  EXPECT_GT(r.saves, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChapterOneSoak, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The same seed plays the same game: a finding's seed and tap count are all
+// it takes to replay it.
+TEST(SoakReplay, TheSameSeedGivesTheSameRun) {
+  const SoakReport a = RunSoak(ChapterOne(11, 1500));
+  const SoakReport b = RunSoak(ChapterOne(11, 1500));
+  EXPECT_EQ(a.ToJson(), b.ToJson());
+  EXPECT_NE(RunSoak(ChapterOne(12, 1500)).ToJson(), a.ToJson());
+}
+
+// The watch itself: an error line nobody expects is a finding, with the
+// taps that led to it; the known diagnostics are not.
+TEST(SoakWatch, AnUnexpectedErrorLineIsAFindingWithItsTaps) {
+  SoakOptions o = ChapterOne(5, 400);
+  o.expectedErrors = {"message = soak:"};  // "莫得" is no longer expected
+  o.stopAtFirst = true;
+  const SoakReport r = RunSoak(o);
+  ASSERT_EQ(r.findings.size(), 1u);
+  EXPECT_EQ(r.findings[0].kind, "error-log");
+  EXPECT_NE(r.findings[0].message.find("莫得"), std::string::npos);
+  EXPECT_FALSE(r.findings[0].tapLog.empty());
+  EXPECT_LT(r.taps, 400);
+  EXPECT_NE(r.ToJson().find("\"replay\":\"youhe-tool soak --seed 5 --chapter 1 --taps"), std::string::npos);
+}
+
+TEST(SoakWatch, AGameHeldBusyIsASoftLock) {
+  SoakOptions o = ChapterOne(6, 300);
+  o.stuckSeconds = 0.5f;  // every mask fade now lasts too long
+  o.stopAtFirst = true;
+  const SoakReport r = RunSoak(o);
+  ASSERT_FALSE(r.findings.empty());
+  EXPECT_EQ(r.findings[0].kind, "soft-lock");
+}
+
+}  // namespace yh::test
