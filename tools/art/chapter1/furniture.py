@@ -434,25 +434,43 @@ def couplet(s, g, x0, y0, w, h, cx, cy):
 
 
 def chair(s, g, x0, y0, w, h, cx, cy):
-    """The father's rattan armchair, a silhouette with a woven seat."""
+    """The father's rattan armchair: a high woven back, rolled arms, a seat
+    worn into a hollow."""
     _shadow(s, cx, y0 + h, w)
-    seat = y0 + h * 0.55
-    s.path(smooth_closed([(x0 + w * 0.2, seat), (x0 + w * 0.14, y0 + h * 0.2), (cx, y0 + 8), (x0 + w * 0.86, y0 + h * 0.2),
-                          (x0 + w * 0.8, seat)]), fill="#3a2e1e", stroke="#120d08", stroke_width=2)
-    for k in range(6):
-        s.path(f"M{fmt(x0 + w * 0.22)},{fmt(y0 + h * 0.18 + k * h * 0.06)} Q{fmt(cx)},{fmt(y0 + h * 0.12 + k * h * 0.06)} "
-               f"{fmt(x0 + w * 0.78)},{fmt(y0 + h * 0.18 + k * h * 0.06)}", fill="none", stroke="#5a4a30", stroke_width=1.5,
-               stroke_opacity=0.6)
+    seat = y0 + h * 0.56
+    bx0, bx1 = x0 + w * 0.22, x0 + w * 0.78
+    s.path(f"M{fmt(bx0)},{fmt(seat)} L{fmt(bx0 - 4)},{fmt(y0 + h * 0.14)} Q{fmt(cx)},{fmt(y0 + 2)} {fmt(bx1 + 4)},{fmt(y0 + h * 0.14)} "
+           f"L{fmt(bx1)},{fmt(seat)}Z", fill="#2e2418", stroke="#120d08", stroke_width=2)
+    for k in range(7):
+        yy = y0 + h * 0.14 + k * h * 0.058
+        s.path(f"M{fmt(bx0)},{fmt(yy)} Q{fmt(cx)},{fmt(yy - 6)} {fmt(bx1)},{fmt(yy)}", fill="none", stroke="#4a3a24", stroke_width=1.5,
+               stroke_opacity=0.7)
+    for k in range(4):
+        xx = bx0 + (k + 1) * (bx1 - bx0) / 5
+        s.path(f"M{fmt(xx)},{fmt(y0 + h * 0.1)} V{fmt(seat)}", stroke="#1e160e", stroke_width=1.2, stroke_opacity=0.7)
     for sx in (0, 1):
-        ax = x0 + (w * 0.06 if sx == 0 else w * 0.94)
-        s.path(f"M{fmt(x0 + w * (0.2 if sx == 0 else 0.8))},{fmt(y0 + h * 0.35)} Q{fmt(ax)},{fmt(y0 + h * 0.35)} {fmt(ax)},{fmt(seat + 6)}",
-               fill="none", stroke="#4a3a26", stroke_width=9, stroke_linecap="round")
-    s.path(poly([(x0 + w * 0.04, seat), (x0 + w * 0.96, seat), (x0 + w * 0.9, seat + 20), (x0 + w * 0.1, seat + 20)]), fill="#4a3a26",
+        ax0 = x0 + (w * 0.06 if sx == 0 else w * 0.94)
+        ax_in = bx0 if sx == 0 else bx1
+        s.path(f"M{fmt(ax_in)},{fmt(y0 + h * 0.34)} Q{fmt(ax0)},{fmt(y0 + h * 0.32)} {fmt(ax0)},{fmt(seat + 10)}", fill="none",
+               stroke="#3e301e", stroke_width=10, stroke_linecap="round")
+        s.path(f"M{fmt(ax_in)},{fmt(y0 + h * 0.33)} Q{fmt(ax0)},{fmt(y0 + h * 0.31)} {fmt(ax0)},{fmt(seat + 6)}", fill="none",
+               stroke=EDGE, stroke_width=1.2, stroke_opacity=0.35)
+    s.path(poly([(x0 + w * 0.06, seat), (x0 + w * 0.94, seat), (x0 + w * 0.9, seat + 20), (x0 + w * 0.1, seat + 20)]), fill="#4a3a26",
            stroke="#120d08", stroke_width=1.5)
-    s.ellipse(cx, seat + 6, w * 0.2, 4, fill="#0a0c0e", fill_opacity=0.8)  # the damp hollow
+    s.ellipse(cx, seat + 7, w * 0.22, 5, fill="#0a0c0e", fill_opacity=0.85)  # the damp hollow
     for x in (x0 + w * 0.12, x0 + w * 0.82):
         s.rect(x, seat + 20, 9, y0 + h - seat - 20, fill="#2a2014")
     s.path(f"M{fmt(x0 + w * 0.14)},{fmt(y0 + h - 24)} H{fmt(x0 + w * 0.86)}", stroke="#2a2014", stroke_width=5)
+
+
+def shoeprint(s, g, x0, y0, w, h, cx, cy):
+    """Half a small shoe's print in red on the threshold: the toe and ball,
+    the heel missing."""
+    s.path(f"M{fmt(x0 + w * 0.1)},{fmt(cy + h * 0.1)} Q{fmt(x0 + w * 0.12)},{fmt(y0 + h * 0.12)} {fmt(x0 + w * 0.5)},{fmt(y0 + h * 0.14)} "
+           f"Q{fmt(x0 + w * 0.9)},{fmt(y0 + h * 0.2)} {fmt(x0 + w * 0.9)},{fmt(cy)} Q{fmt(x0 + w * 0.86)},{fmt(y0 + h * 0.82)} "
+           f"{fmt(x0 + w * 0.5)},{fmt(y0 + h * 0.84)} L{fmt(x0 + w * 0.56)},{fmt(cy + 4)}Z", fill=VERM2, fill_opacity=0.75)
+    for k in range(4):
+        s.path(f"M{fmt(x0 + w * (0.3 + k * 0.14))},{fmt(y0 + h * 0.3)} v{fmt(h * 0.4)}", stroke="#2a0a08", stroke_width=2, stroke_opacity=0.5)
 
 
 def stool(s, g, x0, y0, w, h, cx, cy):
@@ -738,10 +756,10 @@ def well(s, g, x0, y0, w, h, cx, cy):
         xx = x0 + w * (0.25 + k * 0.25)
         s.path(f"M{fmt(xx)},{fmt(y0 + h * 0.52)} v{fmt(h * 0.38)}", stroke="#15171a", stroke_width=1.5)
     s.ellipse(cx, y0 + h * 0.4, w / 2 - 6, h * 0.18, fill="#2a2c2e", stroke="#08090a", stroke_width=1.5)
-    s.ellipse(cx, y0 + h * 0.3, w * 0.38, h * 0.16, fill="#5a5a58", stroke="#1a1a1a", stroke_width=1.5)
+    s.ellipse(cx, y0 + h * 0.3, w * 0.38, h * 0.16, fill="#44443f", stroke="#1a1a1a", stroke_width=1.5)
     s.path(f"M{fmt(cx - w * 0.38)},{fmt(y0 + h * 0.3)} V{fmt(y0 + h * 0.38)} A{fmt(w * 0.38)},{fmt(h * 0.16)} 0 0 0 {fmt(cx + w * 0.38)},"
            f"{fmt(y0 + h * 0.38)} V{fmt(y0 + h * 0.3)}", fill="#3a3a3a")
-    s.ellipse(cx, y0 + h * 0.3, w * 0.38, h * 0.16, fill="#5a5a58")
+    s.ellipse(cx, y0 + h * 0.3, w * 0.38, h * 0.16, fill="#44443f")
     s.ellipse(cx, y0 + h * 0.3, 8, 4, fill="#111")
     s.path(f"M{fmt(cx - w * 0.3)},{fmt(y0 + h * 0.24)} q{fmt(w * 0.2)},-8 {fmt(w * 0.4)},-4", fill="none", stroke=BONE,
            stroke_width=1.5, stroke_opacity=0.3)
@@ -1292,7 +1310,7 @@ DRAW = {
     "templephoto_done": lambda s, g, *a: templephoto(s, g, *a, whole=True),
     "window_frost": lambda s, g, *a: window_frame(s, g, *a, frost=True),
     "window_panes": lambda s, g, *a: window_frame(s, g, *a, frost=False), "table": table, "pole": pole,
-    "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
+    "shoeprint": shoeprint, "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
     "tank_open": lambda s, g, *a: tank(s, g, *a, open_=True), "door_locked": door_locked, "basin": basin,
     "basin_smoke": lambda s, g, *a: basin(s, g, *a, state="smoke"), "basin_ash": lambda s, g, *a: basin(s, g, *a, state="ash"),
     "heartlock": heartlock, "wall": lambda s, g, *a: heartlock(s, g, *a, wall_only=True), "clock": clock,

@@ -247,15 +247,44 @@ def _pos(c, n):
     return float(x), float(y)
 
 
+# Where a lit object's light comes from, as fractions of its box from the
+# centre, and the glow's radius in pixels. Only objects lit on every visit
+# belong here: the overlay does not change with the story.
+LIGHT_SPOTS = {
+    "lamp": [(0, 0, 260, 0.4)], "lanterns": [(-0.3, 0.05, 170, 0.22), (0.3, 0.05, 170, 0.22)],
+    "lanterns_snow": [(-0.3, 0.05, 170, 0.2), (0.3, 0.05, 170, 0.2)], "candle": [(0, -0.4, 200, 0.35)],
+    "lanelamp": [(0, -0.35, 240, 0.35)], "oil_lamp": [(0, 0.12, 200, 0.3)], "desklamp": [(0, 0, 230, 0.3)],
+}
+# Light that belongs to the room rather than to an object: (x, y, radius,
+# colour, strength, vertical squash).
+ROOM_LIGHT = {
+    1001: [(170, 1180, 160, "#d8d0b4", 0.06, 2.0)],
+    1002: [(360, 1120, 260, AMBER, 0.08, 0.3)],
+    1003: [(360, 540, 110, AMBER, 0.12, 1.0), (360, 800, 420, "#d8d0b4", 0.05, 1.4)],
+    1004: [(360, 760, 300, AMBER, 0.1, 1.0)],
+    1005: [(320, 470, 200, "#d8d0b4", 0.12, 1.0), (320, 900, 220, "#d8d0b4", 0.05, 0.4)],
+    1006: [(130, 560, 260, AMBER, 0.06, 1.5)],
+    1007: [(360, 330, 170, "#d8d0b4", 0.1, 1.0), (490, 880, 260, AMBER, 0.08, 0.5)],
+    1008: [(400, 550, 220, "#d8d0b4", 0.12, 1.0), (400, 880, 260, "#d8d0b4", 0.04, 0.4)],
+    1009: [(360, 560, 200, "#d8d0b4", 0.08, 0.8)],
+    1010: [(360, 680, 300, "#d8d0b4", 0.1, 0.8)],
+    1011: [(360, 620, 300, AMBER, 0.12, 1.2)],
+    1012: [(360, 1200, 380, "#e8ecee", 0.1, 0.5), (360, 860, 200, AMBER, 0.05, 1.0)],
+}
+
+
 def light_picture(c, index):
     s = Svg(W, H, f"L{index}")
+    for x, y, r, col, op, squash in ROOM_LIGHT.get(index, []):
+        s.ellipse(x, y, r, r * squash, fill=s.rad(x, y, r, [(0, col, op), (0.5, col, op * 0.4), (1, col, 0)]))
     for n in events_of_map(c, index):
         icon = chapter1.ICONS.get(n)
-        if icon and icon[0] in LIT_KINDS:
-            x, y = to_screen(_pos(c, n))
-            r = max(icon[1], icon[2]) * 1.3
-            s.circle(x, y - icon[2] * 0.2, r, fill=s.rad(x, y - icon[2] * 0.2, r, [(0, GLOW, 0.35), (0.4, AMBER, 0.12), (1, AMBER, 0)]))
-    s.ellipse(360, 900, 420, 600, fill=s.rad(360, 900, 600, [(0, "#d8d0b4", 0.06), (1, "#d8d0b4", 0)]))
+        if not icon or icon[0] not in LIGHT_SPOTS:
+            continue
+        x, y = to_screen(_pos(c, n))
+        for fx, fy, r, op in LIGHT_SPOTS[icon[0]]:
+            lx, ly = x + fx * icon[1], y + fy * icon[2]
+            s.circle(lx, ly, r, fill=s.rad(lx, ly, r, [(0, GLOW, op), (0.3, AMBER, op * 0.45), (1, AMBER, 0)]))
     return s
 
 

@@ -145,7 +145,7 @@ def court_back(s):
     """The courtyard from the gate: the hall across the flagstones, the
     kitchen and woodshed on the left, the study and the west room on the
     right, the back wall's door up in the right corner."""
-    sc.sky(s, "1003", (380, -40), 240)
+    sc.sky(s, "1003", (380, -100), 240)
     # the hall across the yard
     sc.roof_ridge(s, "1003h", 250, 60, 470, 90)
     s.rect(60, 250, 410, 400, fill=s.lin(0, 250, 0, 620, [(0, "#1a1612"), (1, "#0c0a08")]))
