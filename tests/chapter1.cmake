@@ -2,7 +2,7 @@
 # title's chapter choice to its ending, three ways: on into chapter two after
 # the sponsored break, back to the title, and with every paid skip taken.
 set(_chapter1 ${CMAKE_CURRENT_SOURCE_DIR}/play)
-foreach(_run chapter1 chapter1_title)
+foreach(_run chapter1 chapter1_title chapter1_skips)
   add_test(NAME play_${_run}
            COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool> -DSCRIPT=${_chapter1}/${_run}.play
                    "-DARGS=--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0
