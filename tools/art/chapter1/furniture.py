@@ -170,13 +170,17 @@ def bed(s, g, x0, y0, w, h, cx, cy):
         d += f" Q{fmt(xa)},{fmt(y0 + 48)} {fmt(xb)},{fmt(y0 + 36)}"
     s.path(d + "Z", fill="#3a1a16")
     # back panel and the sleeping space
-    s.rect(x0 + 16, y0 + 36, w - 32, base - y0 - 36, fill="#0d0a09")
+    s.rect(x0 + 16, y0 + 36, w - 32, base - y0 - 36, fill=s.lin(0, y0, 0, base, [(0, "#1a0e0c"), (1, "#2a1a14")]))
+    for k in range(4):
+        s.path(f"M{fmt(x0 + 30 + k * (w - 60) / 3)},{fmt(y0 + 50)} v{fmt(base - y0 - 60)}", stroke="#120a08", stroke_width=2)
     # curtains, gathered to the posts
     for side in (0, 1):
         xp = x0 + 16 if side == 0 else x0 + w - 16
         sx = 1 if side == 0 else -1
-        s.path(f"M{fmt(xp)},{fmt(y0 + 30)} Q{fmt(xp + sx * w * 0.2)},{fmt(y0 + h * 0.3)} {fmt(xp + sx * 10)},{fmt(base - 10)} "
-               f"L{fmt(xp)},{fmt(base)} Z", fill="#b9b09a", fill_opacity=0.32)
+        s.path(f"M{fmt(xp)},{fmt(y0 + 30)} L{fmt(xp + sx * w * 0.26)},{fmt(y0 + 34)} Q{fmt(xp + sx * w * 0.12)},{fmt(y0 + h * 0.3)} "
+               f"{fmt(xp + sx * 12)},{fmt(base - 14)} L{fmt(xp)},{fmt(base)} Z", fill="#8a8272", fill_opacity=0.5)
+        s.path(f"M{fmt(xp + sx * w * 0.1)},{fmt(y0 + 40)} Q{fmt(xp + sx * w * 0.07)},{fmt(y0 + h * 0.3)} {fmt(xp + sx * 6)},{fmt(base - 20)}",
+               fill="none", stroke="#4a4438", stroke_width=1.5, stroke_opacity=0.6)
         s.path(f"M{fmt(xp + sx * 4)},{fmt(base - h * 0.18)} q{fmt(sx * 10)},6 {fmt(sx * 2)},14", fill="none", stroke=VERM2,
                stroke_width=3)
     # pillow, folded quilt, bed frame
@@ -330,8 +334,11 @@ def apron(s, g, x0, y0, w, h, cx, cy):
     s.path(f"M{fmt(cx - 18)},{fmt(y0 + 40)} L{fmt(cx)},{fmt(y0 + 10)} L{fmt(cx + 18)},{fmt(y0 + 40)}", fill="none", stroke="#5a5448",
            stroke_width=3)
     s.path(smooth_closed([(cx - w * 0.28, y0 + 40), (cx + w * 0.28, y0 + 40), (cx + w * 0.4, y0 + h * 0.6), (cx + w * 0.36, y0 + h),
-                          (cx - w * 0.36, y0 + h), (cx - w * 0.4, y0 + h * 0.6)]), fill="#4a4a52", fill_opacity=0.9)
-    s.rect(cx - w * 0.2, y0 + h * 0.55, w * 0.4, h * 0.16, fill="#3a3a40", stroke="#26262c", stroke_width=1.5)
+                          (cx - w * 0.36, y0 + h), (cx - w * 0.4, y0 + h * 0.6)]), fill="#2a2c34", fill_opacity=0.95)
+    s.rect(cx - w * 0.2, y0 + h * 0.55, w * 0.4, h * 0.16, fill="#22242a", stroke="#15161a", stroke_width=1.5)
+    for sx in (-1, 1):
+        s.path(f"M{fmt(cx + sx * w * 0.36)},{fmt(y0 + h * 0.42)} q{fmt(sx * 10)},20 {fmt(sx * 4)},60", fill="none", stroke="#2a2c34",
+               stroke_width=3)
     for k in range(3):
         s.path(f"M{fmt(cx - w * 0.3 + k * w * 0.3)},{fmt(y0 + 50)} q4,{fmt(h * 0.4)} -2,{fmt(h * 0.7)}", fill="none", stroke="#2a2a30",
                stroke_width=2, stroke_opacity=0.6)
@@ -341,12 +348,20 @@ def window_paper(s, g, x0, y0, w, h, cx, cy, torn=True, frost=False, lit=True):
     """A lattice window with paper panes; moonlight comes through."""
     s.rect(x0, y0, w, h, fill=WOOD_D, stroke="#050403", stroke_width=2)
     ix, iy, iw, ih = x0 + 10, y0 + 10, w - 20, h - 20
-    pane = s.lin(0, iy, 0, iy + ih, [(0, "#b9b2a0" if lit else "#3a4048"), (1, "#6b6a62" if lit else "#1c2026")])
+    pane = s.lin(0, iy, 0, iy + ih, [(0, "#8a857a" if lit else "#2e343a"), (1, "#4a4842" if lit else "#15181c")])
     s.rect(ix, iy, iw, ih, fill=pane)
     if frost:
-        for _ in range(10):
-            s.path(blob(g, ix + g.uniform(0, iw), iy + g.uniform(0, ih), g.uniform(8, 24), g.uniform(6, 16), 0.4, 7), fill="#eef2f4",
-                   fill_opacity=fmt(g.uniform(0.15, 0.35)))
+        # frost grows in from the frame's edges, feathered
+        for _ in range(26):
+            side = g.random()
+            fx = ix + (g.uniform(0, iw * 0.2) if side < 0.25 else iw - g.uniform(0, iw * 0.2) if side < 0.5 else g.uniform(0, iw))
+            fy = iy + (g.uniform(0, ih) if side < 0.5 else g.uniform(0, ih * 0.18) if side < 0.75 else ih - g.uniform(0, ih * 0.18))
+            a = g.uniform(0, 6.28)
+            ln = g.uniform(8, 22)
+            s.path(brush([(fx, fy), (fx + math.cos(a) * ln, fy + math.sin(a) * ln)], 3, (1, 0.6, 0.1), 6), fill="#e8eef2",
+                   fill_opacity=fmt(g.uniform(0.25, 0.5)))
+        s.rect(ix, iy, iw, ih, fill=s.rad(ix + iw / 2, iy + ih / 2, max(iw, ih) * 0.7, [(0, "#e8eef2", 0), (0.7, "#e8eef2", 0.08),
+                                                                                      (1, "#e8eef2", 0.3)]))
     cols, rows = 4, 4
     for k in range(1, cols):
         x = ix + iw * k / cols
@@ -482,12 +497,37 @@ def stool(s, g, x0, y0, w, h, cx, cy):
 
 
 def mirror(s, g, x0, y0, w, h, cx, cy):
-    s.path(poly([(cx - 18, y0 + h), (cx + 18, y0 + h), (cx + 8, y0 + h * 0.78), (cx - 8, y0 + h * 0.78)]), fill="#3a2a1e")
-    r = min(w, h) * 0.36
-    s.circle(cx, y0 + r + 6, r + 5, fill="#4a3626", stroke=GOLD, stroke_width=1.5, stroke_opacity=0.6)
-    s.circle(cx, y0 + r + 6, r, fill=s.rad(cx - r * 0.3, y0 + r - r * 0.2, r * 1.3, [(0, "#8a9aa0"), (1, "#1a2226")]))
-    s.path(f"M{fmt(cx - r * 0.5)},{fmt(y0 + r * 0.6)} q{fmt(r * 0.3)},{fmt(-r * 0.3)} {fmt(r * 0.7)},{fmt(-r * 0.2)}", fill="none",
-           stroke=BONE, stroke_width=2, stroke_opacity=0.4)
+    """A small dressing mirror on a wooden easel stand."""
+    s.path(f"M{fmt(cx - w * 0.3)},{fmt(y0 + h)} L{fmt(cx)},{fmt(y0 + h * 0.3)} L{fmt(cx + w * 0.3)},{fmt(y0 + h)}", fill="none",
+           stroke="#2a1e16", stroke_width=4)
+    rx, ry = w * 0.32, h * 0.36
+    my = y0 + ry + 4
+    s.ellipse(cx, my, rx + 5, ry + 5, fill="#3a2a1e", stroke=GOLD, stroke_width=1.2, stroke_opacity=0.5)
+    s.ellipse(cx, my, rx, ry, fill=s.lin(cx - rx, my - ry, cx + rx, my + ry, [(0, "#5a666c"), (0.5, "#2a3236"), (1, "#15191c")]))
+    s.path(f"M{fmt(cx - rx * 0.6)},{fmt(my - ry * 0.3)} L{fmt(cx - rx * 0.1)},{fmt(my - ry * 0.75)}", stroke=BONE, stroke_width=2,
+           stroke_opacity=0.3, stroke_linecap="round")
+    # the bed in the glass: a hump under the quilt
+    s.path(f"M{fmt(cx - rx * 0.7)},{fmt(my + ry * 0.5)} Q{fmt(cx)},{fmt(my + ry * 0.1)} {fmt(cx + rx * 0.7)},{fmt(my + ry * 0.5)}Z",
+           fill="#1a1210", fill_opacity=0.7)
+
+
+def papercut(s, g, x0, y0, w, h, cx, cy):
+    """A red paper-cut of two children holding hands; the shorter one's head
+    has been cut away."""
+    col = VERM2
+    for k, (fx, tall) in enumerate(((cx - w * 0.2, 1.0), (cx + w * 0.2, 0.8))):
+        top = y0 + h * (0.12 if tall == 1.0 else 0.3)
+        if k == 0:
+            s.circle(fx, top + h * 0.08, h * 0.09, fill=col, fill_opacity=0.85)
+        s.path(poly([(fx, top + h * 0.16), (fx + w * 0.16, y0 + h * 0.86), (fx - w * 0.16, y0 + h * 0.86)]), fill=col, fill_opacity=0.85)
+        for dx in (-w * 0.06, w * 0.06):
+            s.path(f"M{fmt(fx + dx)},{fmt(y0 + h * 0.86)} v{fmt(h * 0.1)}", stroke=col, stroke_width=4, stroke_opacity=0.85)
+    s.path(f"M{fmt(cx - w * 0.12)},{fmt(y0 + h * 0.5)} L{fmt(cx + w * 0.12)},{fmt(y0 + h * 0.56)}", stroke=col, stroke_width=4,
+           stroke_opacity=0.85)
+    for k in range(3):
+        s.path(poly([(cx - w * 0.2 - 4, y0 + h * (0.5 + k * 0.1)), (cx - w * 0.2 + 4, y0 + h * (0.5 + k * 0.1)),
+                     (cx - w * 0.2, y0 + h * (0.55 + k * 0.1))]), fill="#0b0a09")
+    s.path(f"M{fmt(cx + w * 0.08)},{fmt(y0 + h * 0.26)} l{fmt(w * 0.24)},-4", stroke="#0b0a09", stroke_width=1.5, stroke_dasharray="3 2")
 
 
 def schoolbag(s, g, x0, y0, w, h, cx, cy):
@@ -516,10 +556,10 @@ def woodpile(s, g, x0, y0, w, h, cx, cy):
             rr = r * g.uniform(0.85, 1.05)
             rot = g.uniform(-0.4, 0.4)
             rotten = row == 0
-            s.path(blob(g, x, y, rr, rr * 0.95, 0.12, 7, rot), fill="#2a2016" if rotten else "#5a4630", stroke="#120d08",
+            s.path(blob(g, x, y, rr, rr * 0.95, 0.12, 7, rot), fill="#1e170f" if rotten else "#3e3022", stroke="#0c0805",
                    stroke_width=1.5)
             if not rotten:
-                s.circle(x, y, rr * 0.45, fill="none", stroke="#3a2a1c", stroke_width=1.2)
+                s.circle(x, y, rr * 0.45, fill="none", stroke="#2a1e14", stroke_width=1.2)
     s.path(f"M{fmt(x0)},{fmt(y0 + h)} H{fmt(x0 + w)}", stroke="#0a0806", stroke_width=5)
 
 
@@ -577,19 +617,27 @@ def reels(s, g, x0, y0, w, h, cx, cy):
 
 
 def coat(s, g, x0, y0, w, h, cx, cy):
-    """A wooden chair with the father's padded coat over its back."""
+    """A wooden chair with the father's padded coat thrown over its back:
+    collar, a sleeve hanging to the floor."""
     _shadow(s, cx, y0 + h, w)
     seat = y0 + h * 0.55
-    for x in (x0 + w * 0.22, x0 + w * 0.72):
-        s.rect(x, y0 + 8, 10, h - 8, fill=WOOD_D)
-    s.rect(x0 + w * 0.18, seat, w * 0.64, 12, fill="#2a1e16", stroke="#050403", stroke_width=1.5)
-    s.path(smooth_closed([(x0 + w * 0.14, y0 + 12), (x0 + w * 0.86, y0 + 12), (x0 + w * 0.92, y0 + h * 0.5),
-                          (x0 + w * 0.8, y0 + h * 0.74), (x0 + w * 0.3, y0 + h * 0.78), (x0 + w * 0.1, y0 + h * 0.5)]),
-           fill="#22262a", stroke="#0a0c0e", stroke_width=1.5)
-    for k in range(4):
-        s.path(f"M{fmt(x0 + w * 0.16)},{fmt(y0 + 30 + k * h * 0.12)} Q{fmt(cx)},{fmt(y0 + 40 + k * h * 0.12)} "
-               f"{fmt(x0 + w * 0.86)},{fmt(y0 + 30 + k * h * 0.12)}", fill="none", stroke="#343a40", stroke_width=1.5)
-    s.path(f"M{fmt(cx)},{fmt(y0 + 14)} V{fmt(y0 + h * 0.74)}", stroke="#0a0c0e", stroke_width=2)
+    for x in (x0 + w * 0.2, x0 + w * 0.72):
+        s.rect(x, y0 + 8, 10, h - 8, fill="#2a1e16", stroke="#0a0705", stroke_width=1)
+    s.rect(x0 + w * 0.14, seat, w * 0.72, 12, fill="#3a2a1e", stroke="#050403", stroke_width=1.5)
+    s.path(f"M{fmt(x0 + w * 0.14)},{fmt(seat + 1)} h{fmt(w * 0.72)}", stroke=EDGE, stroke_width=1.2, stroke_opacity=0.4)
+    s.path(smooth_closed([(x0 + w * 0.16, y0 + 16), (cx, y0 + 8), (x0 + w * 0.84, y0 + 16), (x0 + w * 0.88, y0 + h * 0.42),
+                          (x0 + w * 0.76, y0 + h * 0.6), (x0 + w * 0.26, y0 + h * 0.62), (x0 + w * 0.12, y0 + h * 0.42)]),
+           fill="#1e2226", stroke="#0a0c0e", stroke_width=1.5)
+    s.path(f"M{fmt(x0 + w * 0.3)},{fmt(y0 + 14)} Q{fmt(cx)},{fmt(y0 + 34)} {fmt(x0 + w * 0.7)},{fmt(y0 + 14)}", fill="none", stroke="#3a4046",
+           stroke_width=6, stroke_linecap="round")
+    for k in range(3):
+        s.path(f"M{fmt(x0 + w * 0.16)},{fmt(y0 + 44 + k * h * 0.1)} Q{fmt(cx)},{fmt(y0 + 54 + k * h * 0.1)} "
+               f"{fmt(x0 + w * 0.86)},{fmt(y0 + 44 + k * h * 0.1)}", fill="none", stroke="#2c3238", stroke_width=1.5)
+    # a sleeve hanging down past the seat
+    s.path(f"M{fmt(x0 + w * 0.8)},{fmt(y0 + h * 0.3)} Q{fmt(x0 + w * 0.98)},{fmt(y0 + h * 0.6)} {fmt(x0 + w * 0.92)},{fmt(y0 + h * 0.9)} "
+           f"L{fmt(x0 + w * 0.8)},{fmt(y0 + h * 0.88)} Q{fmt(x0 + w * 0.84)},{fmt(y0 + h * 0.6)} {fmt(x0 + w * 0.72)},{fmt(y0 + h * 0.45)}Z",
+           fill="#1a1e22", stroke="#0a0c0e", stroke_width=1.5)
+    s.path(f"M{fmt(x0 + w * 0.2)},{fmt(y0 + h - 26)} H{fmt(x0 + w * 0.74)}", stroke="#2a1e16", stroke_width=4)
 
 
 def benches(s, g, x0, y0, w, h, cx, cy):
@@ -807,7 +855,7 @@ def beam_mark(s, g, x0, y0, w, h, cx, cy):
 
 def rag(s, g, x0, y0, w, h, cx, cy):
     s.path(smooth_closed([(x0 + 10, cy - 6), (cx - 10, y0 + 14), (x0 + w - 12, cy - 10), (x0 + w - 6, cy + 16), (cx + 8, y0 + h - 10),
-                          (x0 + 14, cy + 18)]), fill="#6a665c", stroke="#2a2824", stroke_width=1.5)
+                          (x0 + 14, cy + 18)]), fill="#4e4a42", stroke="#1a1814", stroke_width=1.5)
     for k in range(3):
         s.path(f"M{fmt(x0 + 20 + k * 26)},{fmt(cy - 8)} q8,14 0,24", fill="none", stroke="#4a463e", stroke_width=1.5)
     s.ellipse(cx, y0 + h - 6, w * 0.3, 4, fill=WATER, fill_opacity=0.6)
@@ -1310,7 +1358,7 @@ DRAW = {
     "templephoto_done": lambda s, g, *a: templephoto(s, g, *a, whole=True),
     "window_frost": lambda s, g, *a: window_frame(s, g, *a, frost=True),
     "window_panes": lambda s, g, *a: window_frame(s, g, *a, frost=False), "table": table, "pole": pole,
-    "shoeprint": shoeprint, "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
+    "shoeprint": shoeprint, "papercut": papercut, "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
     "tank_open": lambda s, g, *a: tank(s, g, *a, open_=True), "door_locked": door_locked, "basin": basin,
     "basin_smoke": lambda s, g, *a: basin(s, g, *a, state="smoke"), "basin_ash": lambda s, g, *a: basin(s, g, *a, state="ash"),
     "heartlock": heartlock, "wall": lambda s, g, *a: heartlock(s, g, *a, wall_only=True), "clock": clock,

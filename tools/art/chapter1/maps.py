@@ -137,8 +137,8 @@ def snowgate_back(s):
 
 
 def snowgate_front(s):
-    sc.snow(s, "1012a", 150, 0, 1400, (1, 3))
-    sc.snow(s, "1012b", 40, 0, 1400, (3, 6))
+    sc.snow(s, "1012a", 100, 0, 1400, (1, 3))
+    sc.snow(s, "1012b", 30, 0, 1400, (3, 6))
 
 
 def court_back(s):
@@ -249,8 +249,8 @@ def woodshed_back(s):
         a = g.uniform(-0.5, 0.5)
         s.path(f"M{fmt(x)},{fmt(y)} l{fmt(30 * (1 + a))},{fmt(8 * a)}", stroke="#6a5a3a", stroke_width=1.5, stroke_opacity=0.4)
     # an axe leaning at the pile
-    s.path("M420,860 L470,640", stroke="#3a2a1a", stroke_width=6, stroke_linecap="round")
-    s.path("M452,648 l40,-10 l-6,34Z", fill="#4a4a48")
+    s.path("M400,870 L440,660", stroke="#241a10", stroke_width=6, stroke_linecap="round")
+    s.path("M424,668 l36,-10 l-5,32Z", fill="#2e2e2c")
 
 
 def study_back(s):
@@ -268,8 +268,8 @@ def west_back(s):
     for k in range(10):
         x = 40 + k * 70
         s.path(f"M{fmt(x)},260 V570", stroke="#3a342c", stroke_width=1, stroke_opacity=0.35)
-        for j in range(4):
-            s.circle(x + 35, 300 + j * 75 + (k % 2) * 36, 4, fill="#5a4a40", fill_opacity=0.3)
+        for j in range(2):
+            s.circle(x + 35, 330 + j * 140 + (k % 2) * 60, 4, fill="#5a4a40", fill_opacity=0.3)
     sc.floor(s, "1008", 720, "planks", "#1c1814")
     # the rag rug by the bed
     s.path(poly([(140, 1200), (560, 1190), (620, 1320), (90, 1330)]), fill="#3a1a16", fill_opacity=0.5)

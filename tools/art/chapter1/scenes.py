@@ -93,8 +93,8 @@ def floor(s, seed, top, kind="planks", base="#1a1512"):
             row += 1
         stains(s, seed + "fl", 0, top, W, H - 200, 10, "#000", (0.1, 0.25), (30, 90))
     else:  # beaten earth
-        stains(s, seed + "earth", 0, top, W, H, 18, "#2e271e", (0.1, 0.25), (30, 100))
-        stains(s, seed + "earth2", 0, top, W, H, 10, "#000", (0.15, 0.3), (20, 80))
+        stains(s, seed + "earth", 0, top, W, H, 16, "#2e271e", (0.05, 0.12), (30, 100))
+        stains(s, seed + "earth2", 0, top, W, H, 10, "#000", (0.1, 0.2), (20, 80))
     s.rect(0, top, W, 30, fill=s.lin(0, top, 0, top + 30, [(0, "#000", 0.6), (1, "#000", 0)]))
 
 
