@@ -640,18 +640,37 @@ def coat(s, g, x0, y0, w, h, cx, cy):
     s.path(f"M{fmt(x0 + w * 0.2)},{fmt(y0 + h - 26)} H{fmt(x0 + w * 0.74)}", stroke="#2a1e16", stroke_width=4)
 
 
+def bench_row(s, cx, by, bw, k):
+    """One long bench seen from behind: back rail, seat, legs."""
+    bx = cx - bw / 2
+    s.rect(bx, by, bw, 12 * k, fill="#2a1e16", stroke="#050403", stroke_width=1)
+    s.path(f"M{fmt(bx)},{fmt(by + 1)} h{fmt(bw)}", stroke=EDGE, stroke_width=1.2, stroke_opacity=0.3)
+    sy = by + 26 * k
+    s.rect(bx - 6 * k, sy, bw + 12 * k, 16 * k, fill="#3a2a1e", stroke="#050403", stroke_width=1.5)
+    s.path(f"M{fmt(cx - bw * 0.25)},{fmt(sy + 1)} H{fmt(cx + bw * 0.25)}", stroke=EDGE, stroke_width=2, stroke_opacity=0.45)
+    for x in (bx + 10 * k, cx - 4 * k, bx + bw - 18 * k):
+        s.rect(x, by + 12 * k, 7 * k, 14 * k, fill=WOOD_D)
+        s.rect(x, sy + 16 * k, 8 * k, 20 * k, fill=WOOD_D)
+
+
 def benches(s, g, x0, y0, w, h, cx, cy):
-    """Rows of long benches seen from behind, smaller toward the screen."""
-    rows = 3
-    for r in range(rows):
-        k = 0.7 + r * 0.15
-        bw = w * k
-        bx = cx - bw / 2
-        by = y0 + r * h * 0.33
-        s.rect(bx, by, bw, 12, fill="#3a2a1e", stroke="#050403", stroke_width=1.5)
-        s.path(f"M{fmt(bx)},{fmt(by + 1)} H{fmt(bx + bw)}", stroke=EDGE, stroke_width=1.5, stroke_opacity=0.35)
-        for x in (bx + 14, bx + bw * 0.5 - 4, bx + bw - 22):
-            s.rect(x, by + 12, 8, h * 0.2 * k, fill=WOOD_D)
+    """Rows of long benches, seen from behind, the far row smaller; the
+    seats worn pale in the middle."""
+    for r in range(3):
+        k = 0.75 + r * 0.12
+        bench_row(s, cx, y0 + r * h * 0.33, w * k, k)
+
+
+def mitten(s, g, x0, y0, w, h, cx, cy):
+    """A child's red knitted mitten, a plum blossom stitched on its back."""
+    s.path(f"M{fmt(x0 + w * 0.2)},{fmt(y0 + h * 0.9)} L{fmt(x0 + w * 0.16)},{fmt(y0 + h * 0.4)} Q{fmt(x0 + w * 0.2)},{fmt(y0 + 4)} "
+           f"{fmt(x0 + w * 0.55)},{fmt(y0 + 6)} Q{fmt(x0 + w * 0.84)},{fmt(y0 + 10)} {fmt(x0 + w * 0.8)},{fmt(y0 + h * 0.5)} "
+           f"Q{fmt(x0 + w * 0.98)},{fmt(y0 + h * 0.36)} {fmt(x0 + w * 0.94)},{fmt(y0 + h * 0.6)} L{fmt(x0 + w * 0.76)},{fmt(y0 + h * 0.9)}Z",
+           fill=VERM2, stroke="#2a0a08", stroke_width=1.5)
+    s.rect(x0 + w * 0.18, y0 + h * 0.8, w * 0.6, h * 0.14, fill=VERM, rx=3)
+    for k in range(5):
+        a = k * 1.2566
+        s.circle(x0 + w * 0.45 + math.cos(a) * 4, y0 + h * 0.42 + math.sin(a) * 4, 2.5, fill=BONE, fill_opacity=0.8)
 
 
 def posters(s, g, x0, y0, w, h, cx, cy):
@@ -893,19 +912,25 @@ def puddle(s, g, x0, y0, w, h, cx, cy):
 
 
 def hopscotch(s, g, x0, y0, w, h, cx, cy):
-    cells = [(0, 0), (1, 0), (0.5, 1), (0, 2), (1, 2), (0.5, 3)]
-    cw = w / 5
-    for k, (cx_, cy_) in enumerate(cells):
-        x = x0 + w * 0.15 + cy_ * cw
-        y = y0 + h * 0.15 + cx_ * h * 0.35
-        s.rect(x, y, cw - 4, h * 0.33, fill="none", stroke="#cfc8b4", stroke_width=2, stroke_opacity=0.45,
-               stroke_dasharray="10 3")
+    """Chalk squares on the flagstones, numbered to nine, the tenth empty."""
+    cells = [(0.1, 0.55), (0.26, 0.55), (0.42, 0.3), (0.42, 0.8), (0.58, 0.55), (0.74, 0.3), (0.74, 0.8), (0.9, 0.55)]
+    cw, chh = w * 0.15, h * 0.42
+    for k, (fx, fy) in enumerate(cells):
+        x, y = x0 + w * fx - cw / 2, y0 + h * fy - chh / 2
+        s.path(f"M{fmt(x)},{fmt(y)} h{fmt(cw)} v{fmt(chh)} h{fmt(-cw)}Z", fill="none", stroke="#cfc8b4", stroke_width=2.2,
+               stroke_opacity=fmt(0.35 + 0.1 * (k % 2)), stroke_linejoin="round")
+        if k < 7:
+            s.path(f"M{fmt(x + cw * 0.4)},{fmt(y + chh * 0.3)} l{fmt(cw * 0.2)},{fmt(chh * 0.4)}", stroke="#cfc8b4", stroke_width=1.5,
+                   stroke_opacity=0.35)
 
 
 def screen_money(s, g, x0, y0, w, h, cx, cy):
     """The white screen, paper money drifting down in front of it."""
     s.rect(x0, y0, w, 10, fill="#1a1410")
-    s.rect(x0 + 8, y0 + 10, w - 16, h - 20, fill=s.lin(0, y0, 0, y0 + h, [(0, "#bfb9a8"), (1, "#7a766a")]))
+    s.rect(x0 + 8, y0 + 10, w - 16, h - 20, fill=s.lin(0, y0, 0, y0 + h, [(0, "#8a867a"), (1, "#4a4842")]))
+    for k in range(3):
+        s.path(f"M{fmt(x0 + 8 + (k + 1) * (w - 16) / 4)},{fmt(y0 + 12)} v{fmt(h - 24)}", stroke="#3a3832", stroke_width=1,
+               stroke_opacity=0.4)
     s.rect(x0, y0 + h - 10, w, 10, fill="#1a1410")
     for _ in range(10):
         x, y = g.uniform(x0 + 20, x0 + w - 20), g.uniform(y0 + 20, y0 + h - 10)
@@ -1283,6 +1308,13 @@ def goddess(s, g, x0, y0, w, h, cx, cy, band=False):
            f"Q{fmt(cx)},{fmt(y0 + h * 0.12)} {fmt(cx - w * 0.16)},{fmt(y0 + h * 0.2)}Z", fill="#3a0e0c")
     s.ellipse(cx, y0 + h * 0.17, w * 0.12, h * 0.075, fill="#c8bca0")
     ink_blots(s, g, cx - w * 0.1, y0 + h * 0.12, cx + w * 0.1, y0 + h * 0.22, 4, "#5a5040")
+    # hair drawn up under a gilt crown
+    s.path(f"M{fmt(cx - w * 0.13)},{fmt(y0 + h * 0.16)} Q{fmt(cx - w * 0.14)},{fmt(y0 + h * 0.07)} {fmt(cx)},{fmt(y0 + h * 0.075)} "
+           f"Q{fmt(cx + w * 0.14)},{fmt(y0 + h * 0.07)} {fmt(cx + w * 0.13)},{fmt(y0 + h * 0.16)} Q{fmt(cx)},{fmt(y0 + h * 0.11)} "
+           f"{fmt(cx - w * 0.13)},{fmt(y0 + h * 0.16)}Z", fill="#0b0a0a")
+    s.path(poly([(cx - w * 0.14, y0 + h * 0.085), (cx - w * 0.08, y0 + h * 0.02), (cx - w * 0.03, y0 + h * 0.06), (cx, y0),
+                 (cx + w * 0.03, y0 + h * 0.06), (cx + w * 0.08, y0 + h * 0.02), (cx + w * 0.14, y0 + h * 0.085)]), fill="#6f5a36",
+           stroke=GOLD, stroke_width=1.5)
     for dx in (-w * 0.05, w * 0.05):
         s.ellipse(cx + dx, y0 + h * 0.165, 4, 2.5, fill=INK)
     s.path(poly([(cx - w * 0.5, y0 + h * 0.97), (cx + w * 0.5, y0 + h * 0.97), (cx + w * 0.46, y0 + h), (cx - w * 0.46, y0 + h)]),
@@ -1358,7 +1390,7 @@ DRAW = {
     "templephoto_done": lambda s, g, *a: templephoto(s, g, *a, whole=True),
     "window_frost": lambda s, g, *a: window_frame(s, g, *a, frost=True),
     "window_panes": lambda s, g, *a: window_frame(s, g, *a, frost=False), "table": table, "pole": pole,
-    "shoeprint": shoeprint, "papercut": papercut, "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
+    "shoeprint": shoeprint, "mitten": mitten, "papercut": papercut, "gate": gate, "snowgate": lambda s, g, *a: gate(s, g, *a, snowy=True), "tank": tank,
     "tank_open": lambda s, g, *a: tank(s, g, *a, open_=True), "door_locked": door_locked, "basin": basin,
     "basin_smoke": lambda s, g, *a: basin(s, g, *a, state="smoke"), "basin_ash": lambda s, g, *a: basin(s, g, *a, state="ash"),
     "heartlock": heartlock, "wall": lambda s, g, *a: heartlock(s, g, *a, wall_only=True), "clock": clock,

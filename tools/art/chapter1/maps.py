@@ -106,7 +106,7 @@ def _facade(s, seed, snowy=False):
     s.rect(180, 1048, 360, 22, fill="#2a2b2c", stroke="#08090a", stroke_width=2)
     sc.steps(s, 160, 560, 1070, 3, 20, 24)
     # wet stone ground
-    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#1a1b1c" if not snowy else "#8a9096"), (1, "#050505")]))
+    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#1a1b1c" if not snowy else "#4a5056"), (1, "#050505")]))
     if not snowy:
         for k in range(8):
             y = 1150 + k * k * 6
@@ -131,9 +131,9 @@ def snowgate_back(s):
     fu.strips(s, rng("strips-snow2"), 510, 610, 120, 300, 570, 760)
     # drifts against the wall and the gate
     for x0, x1, y in ((-20, 300, 1060), (420, 740, 1056)):
-        s.path(smooth_open([(x0, y + 30), ((x0 + x1) / 2, y - 14), (x1, y + 30)]) + f" L{x1},{y + 40} L{x0},{y + 40}Z", fill="#dfe4e6",
-               fill_opacity=0.8)
-    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#c8ced2", 0.55), (1, "#5a6066", 0.3)]))
+        s.path(smooth_open([(x0, y + 30), ((x0 + x1) / 2, y - 14), (x1, y + 30)]) + f" L{x1},{y + 40} L{x0},{y + 40}Z", fill="#aab2b8",
+               fill_opacity=0.75)
+    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#6a7278", 0.5), (1, "#2a3036", 0.3)]))
 
 
 def snowgate_front(s):
@@ -283,31 +283,41 @@ def west_back(s):
 
 
 def lane_back(s):
-    """The back lane: wet flagstones between high walls, forking at the far
-    end toward the screening hall (left) and the temple (right)."""
-    sc.sky(s, "1009", (330, 130), 300)
-    # far end: the hall's gable left, a shrine roof right
-    sc.roof_ridge(s, "1009c", 440, 60, 280, 110)
-    s.rect(60, 440, 220, 180, fill="#0c0d0f")
-    s.rect(120, 480, 90, 140, fill="#030303")
-    sc.roof_ridge(s, "1009t", 420, 450, 680, 80, "#0d0c0d")
-    s.rect(470, 420, 200, 200, fill="#0e0d0d")
-    s.rect(535, 470, 60, 150, fill="#030303")
-    sc.mist(s, "1009far", 400, 640, 8, (0.05, 0.1))
-    # the side walls in perspective
+    """The back lane: wet flagstones between high walls. Near the far end
+    an alley opens in each wall: left toward the screening hall, whose gable
+    rises over the wall, right toward the temple's curled roof."""
+    sc.sky(s, "1009", (330, 250), 300)
+    sc.roof_ridge(s, "1009c", 330, 20, 250, 120, curl=False)
+    s.rect(20, 330, 230, 200, fill="#0c0d0f")
+    sc.roof_ridge(s, "1009t", 350, 470, 700, 90, "#0d0c0d", curl=False)
+    s.path("M560,250 l8,-30 l8,30Z", fill="#0d0c0d")
+    sc.mist(s, "1009far", 420, 640, 6, (0.04, 0.08))
+    # the far end of the lane
+    s.rect(240, 520, 240, 120, fill="#111214")
+    sc.roof_eave(s, "1009fe", 540, 230, 490, 24, 16)
     for side in (0, 1):
         xo = 0 if side == 0 else W
         xi = 240 if side == 0 else W - 240
         s.path(poly([(xo, 200), (xi, 560), (xi, 640), (xo, 1340)]), fill=s.lin(xo, 0, xi, 0, [(0, "#0a0a0b"), (1, "#1a1b1c")]))
         for k in range(8):
-            t = k / 7
-            y0 = 200 + (560 - 200) * t
-            y1 = 1340 + (640 - 1340) * t
-            x = xo + (xi - xo) * t
-            s.path(f"M{fmt(x)},{fmt(y0)} V{fmt(y1)}", stroke="#060606", stroke_width=fmt(3 - 2 * t), stroke_opacity=0.7)
+            tt = k / 7
+            y0 = 200 + (560 - 200) * tt
+            y1 = 1340 + (640 - 1340) * tt
+            x = xo + (xi - xo) * tt
+            s.path(f"M{fmt(x)},{fmt(y0)} V{fmt(y1)}", stroke="#060606", stroke_width=fmt(3 - 2 * tt), stroke_opacity=0.7)
         s.path(poly([(xo, 170), (xi, 545), (xi, 560), (xo, 200)]), fill="#2a2d30")
+        # the alley mouth near the far end, dark, a faint cold light deep in it
+        xa, xb = (110, 215) if side == 0 else (W - 110, W - 215)
+        fa = 1340 + (640 - 1340) * (abs(xa - xo) / 240)
+        fb = 1340 + (640 - 1340) * (abs(xb - xo) / 240)
+        ya = fa - 0.62 * (fa - (200 + (560 - 200) * (abs(xa - xo) / 240)))
+        yb = fb - 0.62 * (fb - (200 + (560 - 200) * (abs(xb - xo) / 240)))
+        s.path(poly([(xa, ya), (xb, yb), (xb, fb), (xa, fa)]), fill="#030303", stroke="#2a2d30", stroke_width=3)
+        s.path(poly([(xa + (8 if side == 0 else -8), fa - 80), (xb, fb - 50), (xb, fb), (xa, fa)]),
+               fill=s.lin(0, fa - 80, 0, fa, [(0, "#6b7480", 0), (1, "#6b7480", 0.12)]))
     # flagstones, wet
-    s.path(poly([(240, 640), (480, 640), (720, 1340), (720, 1600), (0, 1600), (0, 1340)]), fill=s.lin(0, 640, 0, 1600, [(0, "#1e2022"), (1, "#070708")]))
+    s.path(poly([(240, 640), (480, 640), (720, 1340), (720, 1600), (0, 1600), (0, 1340)]),
+           fill=s.lin(0, 640, 0, 1600, [(0, "#1e2022"), (1, "#070708")]))
     y, hgt = 640, 24
     while y < 1600:
         s.path(f"M0,{fmt(y)} H{W}", stroke="#050505", stroke_width=2, stroke_opacity=0.7)
@@ -334,9 +344,13 @@ def cinema_back(s):
         fu._wood(s, x0, 540, x1 - x0, 20, 2, "#2e2218", "#120d0a", 0.35)
         for x in range(x0 + 20, x1, 40):
             s.path(f"M{x},{560} V{600}", stroke="#120d0a", stroke_width=4)
-    # the beam of light from the booth, faint
+    # rows of seats' shadow on the floor are drawn by the benches; the
+    # booth's beam, faint
     s.path("M540,480 L170,580 L170,800 Z", fill=s.lin(540, 0, 170, 0, [(0, BONE, 0.08), (1, BONE, 0)]))
     sc.floor(s, "1010", 1020, "planks", "#141312")
+    # the rows nearer the viewer, empty
+    fu.bench_row(s, 400, 1200, 560, 1.1)
+    fu.bench_row(s, 380, 1290, 680, 1.25)
 
 
 def temple_back(s):

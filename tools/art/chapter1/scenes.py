@@ -124,15 +124,16 @@ def roof_eave(s, seed, y, x0=-20, x1=W + 20, depth=70, tile=26):
     s.rect(x0, y + 4, x1 - x0, 18, fill=s.lin(0, y + 4, 0, y + 22, [(0, "#000", 0.6), (1, "#000", 0)]))
 
 
-def roof_ridge(s, seed, y, x0, x1, rise=120, col="#0b0c0f"):
+def roof_ridge(s, seed, y, x0, x1, rise=120, col="#0b0c0f", curl=True):
     """A gable roof against the sky, its ends curling up."""
     mid = (x0 + x1) / 2
     s.path(f"M{fmt(x0 - 40)},{fmt(y + 10)} Q{fmt(x0 + 40)},{fmt(y)} {fmt(x0 + 100)},{fmt(y - rise * 0.6)} L{fmt(mid)},{fmt(y - rise)} "
            f"L{fmt(x1 - 100)},{fmt(y - rise * 0.6)} Q{fmt(x1 - 40)},{fmt(y)} {fmt(x1 + 40)},{fmt(y + 10)}Z", fill=col)
-    s.path(f"M{fmt(x0 - 40)},{fmt(y + 10)} Q{fmt(x0 - 10)},{fmt(y - 4)} {fmt(x0 - 50)},{fmt(y - 26)}", fill="none", stroke=col,
-           stroke_width=8, stroke_linecap="round")
-    s.path(f"M{fmt(x1 + 40)},{fmt(y + 10)} Q{fmt(x1 + 10)},{fmt(y - 4)} {fmt(x1 + 50)},{fmt(y - 26)}", fill="none", stroke=col,
-           stroke_width=8, stroke_linecap="round")
+    if curl:
+        s.path(f"M{fmt(x0 - 40)},{fmt(y + 10)} Q{fmt(x0 - 10)},{fmt(y - 4)} {fmt(x0 - 50)},{fmt(y - 26)}", fill="none", stroke=col,
+               stroke_width=8, stroke_linecap="round")
+        s.path(f"M{fmt(x1 + 40)},{fmt(y + 10)} Q{fmt(x1 + 10)},{fmt(y - 4)} {fmt(x1 + 50)},{fmt(y - 26)}", fill="none", stroke=col,
+               stroke_width=8, stroke_linecap="round")
     g = rng("ridge" + seed)
     for k in range(int((x1 - x0) / 30)):
         x = x0 + 20 + k * 30
