@@ -1,5 +1,8 @@
 #include "content/ResManager.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -20,6 +23,20 @@ std::shared_ptr<const T> FindByIndex(const RecordList<T>& list, int index) {
 }
 
 }  // namespace
+
+ContentTextSource FolderTextSource(std::string dir) {
+  return [dir = std::move(dir)](const std::string& name) -> std::optional<std::string> {
+    if (!AssetLoader::IsSafeName(name)) {
+      Log::Error("数据文件名不合法：" + name);
+      return std::nullopt;
+    }
+    std::ifstream in(dir + "/" + name + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+}
 
 ResManager::ResManager() : logDiag_(std::make_unique<LogDiagnostics>()) {
   diag_ = logDiag_.get();

@@ -27,6 +27,10 @@ struct Sprite;
 // Gives the text of a data file by name ("MapEvent", ...), or nullopt.
 using ContentTextSource = std::function<std::optional<std::string>(const std::string& name)>;
 
+// The data files of a folder, "<dir>/<name>.json". The name is checked like
+// every asset name, so a source can never read outside the folder.
+ContentTextSource FolderTextSource(std::string dir);
+
 // Where the loading routine reports: the loading bar and the end of loading.
 struct ResLoadHooks {
   std::function<void(float)> setLoadingValue;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "content/ResManager.h"
 #include "engine/Engine.h"
@@ -28,32 +26,11 @@
 
 namespace yh {
 
-namespace {
-
-// Data files of a content folder by name; the name is checked like every
-// asset name, so it can never leave the folder.
-ContentTextSource FolderTextSource(std::string dir) {
-  return [dir = std::move(dir)](const std::string& name) -> std::optional<std::string> {
-    if (!AssetLoader::IsSafeName(name)) {
-      Log::Error("数据文件名不合法：" + name);
-      return std::nullopt;
-    }
-    std::ifstream in(dir + "/" + name + ".json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
-}
-
-}  // namespace
-
 void GameApp::ResetGameStatics() {
   GameManager::ResetStatics();
   DataLoader::ResetStatics();
   StartEvent::ResetStatics();
-  StageManager::autoEventRunning = false;
-  StageManager::searchEvent = false;
+  StageManager::ResetStatics();
 }
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {

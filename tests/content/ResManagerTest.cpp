@@ -22,24 +22,50 @@ namespace fs = std::filesystem;
 
 const fs::path kFixture = fs::path(YOUHE_SOURCE_DIR) / "tests/fixtures/content/small";
 
-std::optional<std::string> ReadFixture(const fs::path& dir, const std::string& name) {
-  std::ifstream in(dir / (name + ".json"), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The fixture set, with single files replaceable per test.
 struct FixtureSource {
   std::map<std::string, std::string> replaced;
+  ContentTextSource folder = FolderTextSource(kFixture.string());
   ContentTextSource Source() {
     return [this](const std::string& name) -> std::optional<std::string> {
       if (auto it = replaced.find(name); it != replaced.end()) return it->second;
-      return ReadFixture(kFixture, name);
+      return folder(name);
     };
   }
 };
+
+// A folder source reads only "<dir>/<name>.json": a name that could leave
+// the folder is refused with a log line, a missing file is simply absent.
+TEST(FolderTextSource, ReadsNamedFilesAndRefusesNamesOutsideTheFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("youhe-folder-source-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "inner");
+  std::ofstream(dir / "Item.json") << "[1]";
+  std::ofstream(dir / "inner" / "Item.json") << "[2]";
+  std::ofstream(dir.parent_path() / "Outside.json") << "[3]";
+  ContentTextSource source = FolderTextSource(dir.string());
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"Item", "[1]", false},
+      {"Tips", std::nullopt, false},
+      {"../Outside", std::nullopt, true},
+      {"inner/Item", std::nullopt, true},
+      {"/etc/passwd", std::nullopt, true},
+      {"", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedLogCapture log;
+    EXPECT_EQ(source(c.name), c.text);
+    EXPECT_EQ(log->Contains(LogLevel::Error, "数据文件名不合法"), c.logged);
+  }
+  std::error_code ec;
+  fs::remove(dir.parent_path() / "Outside.json", ec);
+  fs::remove_all(dir, ec);
+}
 
 TEST(ResManager, LoadsTheFixtureAndLooksRecordsUp) {
   ScopedLogCapture log;

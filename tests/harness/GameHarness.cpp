@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "content/ResManager.h"
 #include "engine/Engine.h"
@@ -18,6 +16,7 @@
 #include "stage/DialogPanel.h"
 #include "stage/EventObj.h"
 #include "stage/StageManager.h"
+#include "startup/GameApp.h"
 #include "startup/RegisterComponents.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
@@ -29,14 +28,6 @@ namespace fs = std::filesystem;
 namespace yh::test {
 
 namespace {
-
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int gOverlayCount = 0;
 
@@ -79,8 +70,7 @@ GameHarness::GameHarness(GameOptions options)
       assetRoot_(PrepareAssetRoot(fixtureDir_, overlayRoot_)),
       base_(assetRoot_) {
   // One game after another in one process: nothing of the last one stays.
-  GameManager::ResetStatics();
-  StageManager::ResetStatics();
+  GameApp::ResetGameStatics();
   Bus::Instance().Clear();
 
   audio_ = std::make_unique<NullAudio>();
@@ -89,9 +79,8 @@ GameHarness::GameHarness(GameOptions options)
 
   registry_ = std::make_unique<ResManager>();
   registry_->SetAssets(base_.Assets());
-  const std::string dir = fixtureDir_;
-  registry_->SetTextSource([dir](const std::string& name) { return ReadWhole(fs::path(dir) / (name + ".json")); });
-  EXPECT_TRUE(registry_->LoadAll()) << "fixture " << dir << " did not load";
+  registry_->SetTextSource(FolderTextSource(fixtureDir_));
+  EXPECT_TRUE(registry_->LoadAll()) << "fixture " << fixtureDir_ << " did not load";
   ResManager::SetInstance(registry_.get());
 
   Engine& engine = base_.GetEngine();

@@ -7,6 +7,7 @@
 #include "StartupFixture.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
+#include "stage/StageManager.h"
 #include "state/ChapterStarts.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
@@ -270,6 +271,20 @@ TEST_F(StartupTest, TickFastForwardsAndTheGameManagerIsWiredUp) {
   ASSERT_NE(GameManager::Instance, nullptr);
   EXPECT_EQ(GameManager::Instance->loader, &app->Assets());
   EXPECT_FALSE(log->Contains(LogLevel::Warning, "没有界面连接"));
+}
+
+// A launch after another in the same process starts with no stage flags of
+// the last game: no event running, no search, no panel's hint page.
+TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
+  prefs.SetString("Agreement", "ture");
+  Launch();
+  StageManager::autoEventRunning = true;
+  StageManager::searchEvent = true;
+  StageManager::gamePanelTips = 7;
+  Launch();
+  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(StageManager::searchEvent);
+  EXPECT_EQ(StageManager::gamePanelTips, -1);
 }
 
 }  // namespace
