@@ -427,5 +427,48 @@ class GuardsAgainstSkipping(unittest.TestCase):
             self.fail(str(e))
 
 
+class TapsReachTheirObject(unittest.TestCase):
+    """A tap lands on the topmost shown object, and objects show the way the
+    game's write messages leave them, not by their whole condition."""
+
+    def in_courtyard(self):
+        g = Game(DATA)
+        prologue(g)
+        g.walk(1002)
+        g.tap(1009)
+        return g
+
+    def test_an_object_drawn_over_the_one_tapped_takes_the_tap(self):
+        g = self.in_courtyard()
+        listed = g.data["MapData"][1006]["normalEvent"].split("|")
+        listed.remove("1033")
+        listed.insert(listed.index("1034") + 1, "1033")
+        g.data["MapData"][1006]["normalEvent"] = "|".join(listed)
+        g.walk(1006)
+        self.assertIsNone(g.covering(1033), "the pliers drawn last lie on top")
+        listed.remove("1033")
+        listed.insert(0, "1033")
+        g.data["MapData"][1006]["normalEvent"] = "|".join(listed)
+        g.walk(1003)
+        g.walk(1006)
+        with self.assertRaisesRegex(AssertionError, "event 1033 on map 1006 lies under event 1034"):
+            g.tap(1033)
+
+    def test_a_written_variable_shows_an_object_whose_switch_is_off(self):
+        g = self.in_courtyard()
+        rec = g.data["MapEvent"][1030]
+        rec["showVar"] = "5,28,3"  # 28 or later
+        g.switches[280] = True
+        g.set_var(5, 28, 0)
+        self.assertIn(1030, g.visible_events())
+        g.switches[280] = False
+        self.assertNotIn(1030, g.visible_events())
+        g.set_var(5, 29, 0)
+        self.assertIn(1030, g.visible_events(), "the variable's message shows it on the variable alone")
+        g.walk(1006)
+        g.walk(1003)
+        self.assertNotIn(1030, g.visible_events(), "shown afresh, the whole condition decides")
+
+
 if __name__ == "__main__":
     unittest.main()
