@@ -352,7 +352,7 @@ def window_paper(s, g, x0, y0, w, h, cx, cy, torn=True, frost=False, lit=True):
     s.rect(ix, iy, iw, ih, fill=pane)
     if frost:
         # frost grows in from the frame's edges, feathered
-        for _ in range(26):
+        for _ in range(14):
             side = g.random()
             fx = ix + (g.uniform(0, iw * 0.2) if side < 0.25 else iw - g.uniform(0, iw * 0.2) if side < 0.5 else g.uniform(0, iw))
             fy = iy + (g.uniform(0, ih) if side < 0.5 else g.uniform(0, ih * 0.18) if side < 0.75 else ih - g.uniform(0, ih * 0.18))

@@ -33,6 +33,7 @@ import build_data  # noqa: E402
 import chapter1  # noqa: E402
 import furniture  # noqa: E402
 import maps  # noqa: E402
+import portraits  # noqa: E402
 import scenes  # noqa: E402
 
 W, H = 720, 1600
@@ -458,39 +459,6 @@ def small_map_water():
     return s
 
 
-def portrait(name, n):
-    s = Svg(240, 280, f"P{n}")
-    arch = "M0,280 V62 A62,62 0 0 1 62,0 H178 A62,62 0 0 1 240,62 V280Z"
-    s.path(arch, fill=s.lin(0, 0, 0, 280, [(0, "#3a342a"), (1, "#0c0b0a")]))
-    coat = {"周远": "#1a1e24", "小满": VERM2, "老艄公": "#2a2620", "洗衣婆": "#2c2a30", "无脸孩子": "#3a1614"}[name]
-    face = {"周远": "#b8ae98", "小满": "#8fa0a8" if n == 2 else "#c0b49c", "老艄公": "#8a8470", "洗衣婆": "#9a9484",
-            "无脸孩子": "#c8c4b8"}[name]
-    young = name in ("小满", "无脸孩子") and n == 1
-    s.path("M30,290 Q40,200 120,190 Q200,200 212,290Z", fill=coat)
-    fx = [(120, 70), (156, 86), (162, 126), (150, 166), (120, 186), (90, 166), (78, 126), (84, 86)]
-    if young:
-        fx = [(120, 96), (150, 108), (156, 138), (146, 170), (120, 184), (94, 170), (84, 138), (90, 108)]
-    s.path(smooth_closed(fx), fill=face)
-    if name == "小满":
-        s.path("M80,130 Q78,70 120,66 Q162,70 160,130 Q150,96 120,94 Q90,96 80,130Z" if not young else
-               "M86,140 Q84,96 120,92 Q156,96 154,140 Q146,112 120,110 Q94,112 86,140Z", fill="#0a0a0a")
-    if name != "无脸孩子":
-        eye_y = 130 if not young else 142
-        for cx in (104, 136):
-            if name == "周远" and n == 2:
-                s.circle(cx, eye_y, 5, fill="none", stroke=INK, stroke_width=2.5)
-            else:
-                s.path(f"M{cx - 10},{eye_y} q10,5 20,0", fill="none", stroke=INK, stroke_width=3, stroke_linecap="round")
-        s.path(f"M108,{eye_y + 34} q12,-4 24,0", fill="none", stroke="#3a2418", stroke_width=2.5, stroke_linecap="round")
-    if name == "小满" and n == 2:
-        for k in range(6):
-            s.path(f"M{96 + k * 8},{124} l-2,-6", stroke="#e8f0f4", stroke_width=1.5)  # frost on the lashes
-    if name == "老艄公":
-        s.path("M70,92 Q120,40 170,92 L186,100 L54,100Z", fill="#3a3424")  # a bamboo hat
-    s.path(arch, fill=s.rad(120, 130, 170, [(0, "#000", 0), (1, "#000", 0.6)]))
-    return s
-
-
 def phone_blank():
     s = Svg(520, 920, "H1001")
     s.rect(0, 0, 520, 920, fill="#0e1113")
@@ -558,7 +526,7 @@ def main():
         made += 1
     write("SmallMapImage", "1", small_map_water())
     for name, n in NPCS:
-        write("NpcImage", f"{name}{n}", portrait(name, n))
+        write("NpcImage", f"{name}{n}", portraits.portrait(name, n))
     write("PhoneImage", "1001", phone_blank())
     for n in PHONE_TEXTS:
         write("PhoneImage", str(n), phone_message(n))

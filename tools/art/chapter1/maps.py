@@ -265,8 +265,8 @@ def west_back(s):
     """The sister's room: faded paper on the walls, a rag rug, a low table."""
     sc.back_wall(s, "1008", 250, 720, base="#2a2622", posts=(0, 720))
     g = rng("1008paper")
-    for k in range(10):
-        x = 40 + k * 70
+    for k in range(7):
+        x = 40 + k * 100
         s.path(f"M{fmt(x)},260 V570", stroke="#3a342c", stroke_width=1, stroke_opacity=0.35)
         for j in range(2):
             s.circle(x + 35, 330 + j * 140 + (k % 2) * 60, 4, fill="#5a4a40", fill_opacity=0.3)
