@@ -3,46 +3,22 @@
 // and the west room of the small "study_rooms" fixture) and the player's
 // means on them: taps by path inside the panel, spinning a digit wheel by
 // drags, holding a button down.
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/scene/Input.h"
+#include "PanelGame.h"
 #include "engine/scene/WheelList.h"
-#include "harness/GameHarness.h"
-#include "stage/StageManager.h"
-#include "state/SaveData.h"
 
 namespace yh::test {
 
-class StudyPanels {
+class StudyPanels : public PanelGame {
  public:
-  explicit StudyPanels(std::function<void(SaveData&)> setup, int map = 1007) {
-    game = std::make_unique<GameHarness>(GameOptions{.fixture = "study_rooms", .setup = [setup, map](SaveData& s) {
-      s.mapIndex = map;
-      if (setup) setup(s);
-    }});
-  }
+  explicit StudyPanels(std::function<void(SaveData&)> setup, int map = 1007)
+      : PanelGame("study_rooms", map, std::move(setup)) {}
 
-  // Opens the panel through its stage setter and lets the mask lift.
   template <class T>
   T* Open(void (StageManager::*setter)()) {
-    (game->Stage()->*setter)();
-    game->Advance(0.5f);
-    Node* node = game->Stage()->gamePanel.Get();
-    T* panel = node ? node->Get<T>() : nullptr;
-    EXPECT_NE(panel, nullptr);
-    root = panel ? node->PathFromRoot() : std::string();
-    return panel;
-  }
-  bool Tap(const std::string& path) { return game->Tap(root + "/" + path); }
-  Node* Find(const std::string& path) { return game->Base().Find(root + "/" + path); }
-  bool Shown(const std::string& path) {
-    Node* n = Find(path);
-    return n && n->ActiveInHierarchy();
+    return OpenBySetter<T>(setter);
   }
   // Drags the wheel one item at a time: positive steps bring higher digits
   // up into the window (the finger moves up), negative ones lower digits.
@@ -69,17 +45,12 @@ class StudyPanels {
   }
   // Reads and closes the popup a new item brings up.
   void CloseItemPopup() {
-    Node* info = game->Base().Find("Game/UIRoot/ItemInfo");
-    Node* close = info ? info->Find("CloseBtn") : nullptr;
+    Node* close = ItemPopupClose();
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(close->ActiveInHierarchy()) << "no item popup is open";
     game->TapNode(close);
     game->Advance(0.1f);
   }
-  bool PanelOpen() const { return game->Stage()->gamePanel.Get() != nullptr; }
-
-  std::unique_ptr<GameHarness> game;
-  std::string root;
 };
 
 }  // namespace yh::test
