@@ -25,6 +25,7 @@ sys.path.insert(0, ART)
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
 import make_ui as ui  # noqa: E402
+from make_ui import mountains  # noqa: E402
 from make_ui import (AMBER, BLOOD, BONE, FOG, GLOW, GOLD, INK, INK2, INK3, MIST, PAPER2, PAPER3, VERM,  # noqa: E402
                      VERM2, WATER, ink_wash, lantern, mountains, night_sky, paper, seal, write)
 from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed  # noqa: E402
@@ -459,11 +460,64 @@ def small_map_water():
     return s
 
 
+# Segments of the status bar's clock digits, on a 10 x 18 cell.
+_SEG = {"a": ((1, 0), (9, 0)), "b": ((9, 0), (9, 9)), "c": ((9, 9), (9, 18)), "d": ((1, 18), (9, 18)),
+        "e": ((1, 9), (1, 18)), "f": ((1, 0), (1, 9)), "g": ((1, 9), (9, 9))}
+_DIGITS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc", "7": "abc",
+           "8": "abcdefg", "9": "abcdfg"}
+
+
+def _clock(s, x, y, text, col=BONE, k=1.0):
+    for ch in text:
+        if ch == ":":
+            for dy in (5, 13):
+                s.circle(x + 3 * k, y + dy * k, 1.6 * k, fill=col)
+            x += 8 * k
+            continue
+        for seg in _DIGITS[ch]:
+            (x0, y0), (x1, y1) = _SEG[seg]
+            s.path(f"M{fmt(x + x0 * k)},{fmt(y + y0 * k)} L{fmt(x + x1 * k)},{fmt(y + y1 * k)}", stroke=col, stroke_width=fmt(2.2 * k),
+                   stroke_linecap="round")
+        x += 14 * k
+
+
+def _phone_chrome(s, n, title_chars):
+    """Screen background, status bar (time just after midnight, one bar of
+    signal, a battery nearly out) and, for a conversation, its header."""
+    s.rect(0, 0, 520, 920, fill=s.lin(0, 0, 0, 920, [(0, "#101417"), (1, "#07090a")]))
+    s.rect(0, 0, 520, 44, fill="#0a0d0f")
+    _clock(s, 24, 13, "00:0" + str(min(9, n - 1000 + 6)), BONE, 1.0)
+    for k in range(4):
+        s.rect(400 + k * 9, 30 - k * 5, 6, 6 + k * 5, fill=BONE if k == 0 else "#3a4046")
+    s.path(rounded_rect(446, 14, 44, 20, 4), fill="none", stroke=BONE, stroke_width=2, stroke_opacity=0.8)
+    s.rect(492, 20, 4, 8, fill=BONE, fill_opacity=0.8)
+    s.rect(450, 18, 7, 12, fill=VERM)
+    if title_chars:
+        s.rect(0, 44, 520, 76, fill="#12171a")
+        s.path("M34,66 l-14,16 l14,16", fill="none", stroke=BONE, stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
+               stroke_opacity=0.8)
+        s.circle(84, 82, 24, fill="#1e2428", stroke=GOLD, stroke_width=1.5)
+        s.path("M66,100 Q70,80 84,78 Q98,80 102,100Z", fill="#0a0c0e")
+        s.circle(84, 72, 9, fill="#0a0c0e")
+        furniture.script(s, rng(f"name{n}"), 124, 68, 28, title_chars, BONE, 0.9, vertical=False)
+        s.path("M0,120 H520", stroke="#2a3036", stroke_width=1.5)
+
+
 def phone_blank():
+    """The phone's home screen: the time large, a lock-screen wallpaper of
+    the river at night, one unread badge."""
     s = Svg(520, 920, "H1001")
-    s.rect(0, 0, 520, 920, fill="#0e1113")
-    s.rect(0, 0, 520, 60, fill="#15191c")
-    s.circle(470, 30, 8, fill=VERM)
+    _phone_chrome(s, 1001, 0)
+    s.rect(0, 44, 520, 876, fill=s.lin(0, 44, 0, 920, [(0, "#0e1418"), (0.55, "#1b2a2f"), (1, "#06090a")]))
+    mountains(s, 520, 560, 40, "#0c1116", 0.95, "phone", 60)
+    for i in range(8):
+        s.path(f"M{fmt(300 - 40 + i * 4)},{fmt(640 + i * 18)} h{fmt(80 - i * 8)}", stroke="#d8d0b4", stroke_width=1.5,
+               stroke_opacity=fmt(0.3 - i * 0.03), stroke_linecap="round")
+    s.circle(300, 420, 34, fill="#cfc6a8", fill_opacity=0.8)
+    _clock(s, 150, 180, "00:07", BONE, 4.0)
+    s.path(rounded_rect(150, 300, 220, 6, 3), fill=BONE, fill_opacity=0.3)
+    s.circle(470, 24, 8, fill=VERM)
+    s.path(rounded_rect(200, 860, 120, 8, 4), fill=BONE, fill_opacity=0.5)
     return s
 
 
@@ -475,23 +529,49 @@ PHONE_TEXTS = {
 
 
 def phone_message(n):
-    """A message screen: the sender's bar and one bubble. The words are drawn
-    as brush lines, one per line of the message (the loader cannot draw
-    text); the dialogue that follows each message quotes it in full."""
+    """A conversation with one message in. The loader draws no text, so
+    each line of the message is laid out as brush lettering of its own
+    length (the dialogue that follows quotes the words in full); the screen
+    fogs with water in the second message and frosts in the third."""
     who, lines = PHONE_TEXTS[n]
     s = Svg(520, 920, f"H{n}")
-    s.rect(0, 0, 520, 920, fill="#0e1113")
-    s.rect(0, 0, 520, 70, fill="#15191c")
-    s.circle(50, 35, 18, fill="#2a2e34", stroke=GOLD, stroke_width=2)
-    s.path(brush([(84, 35), (150, 35)], 8, (0.6, 1, 0.6)), fill=BONE, fill_opacity=0.8)
-    bottom = 150 + 64 * len(lines)
-    s.path(rounded_rect(30, 110, 440, bottom - 110, 24), fill=INK3)
-    for i, ln in enumerate(lines):
-        y = 150 + i * 64
-        s.path(brush([(60, y), (60 + 26 * len(ln), y + 2)], 14, (0.7, 1, 0.9, 0.6)), fill=BONE, fill_opacity=0.85)
+    _phone_chrome(s, n, len(who))
     g = rng(f"phone{n}")
-    for _ in range(60):
-        s.rect(g.uniform(0, 520), g.uniform(0, 920), 2, 2, fill="#d0d6c0", fill_opacity=fmt(g.uniform(0.04, 0.12)))
+    size = 24
+    rows = len(lines)
+    top = 190
+    bw = max(len(ln) for ln in lines) * size * 1.15 + 48
+    bh = rows * size * 1.6 + 34
+    s.path(rounded_rect(40, top, bw, bh, 20), fill="#20272c", stroke="#2e363c", stroke_width=1.5)
+    s.path(f"M40,{fmt(top + bh - 26)} l-14,24 l34,-8Z", fill="#20272c")
+    for i, ln in enumerate(lines):
+        furniture.script(s, g, 64, top + 22 + i * size * 1.6, size, len(ln), BONE, 0.85, vertical=False)
+    _clock(s, 48, top + bh + 16, "00:0" + str(n - 1000 + 5), "#5a646c", 0.7)
+    # the reply field, empty, its cursor waiting
+    s.path(rounded_rect(24, 840, 400, 52, 26), fill="#161b1e", stroke="#2a3036", stroke_width=1.5)
+    s.path("M52,854 V878", stroke=BONE, stroke_width=2, stroke_opacity=0.6)
+    s.circle(466, 866, 24, fill="#1e2428", stroke=GOLD, stroke_width=1.5)
+    s.path("M456,866 l18,-8 l-6,18Z", fill=GOLD, fill_opacity=0.8)
+    if n == 1003:
+        for _ in range(26):
+            x, y = g.uniform(10, 510), g.uniform(130, 820)
+            r = g.uniform(3, 11)
+            s.ellipse(x, y, r, r * 1.15, fill="#9ab0b8", fill_opacity=fmt(g.uniform(0.1, 0.22)))
+            s.circle(x - r * 0.3, y - r * 0.35, r * 0.25, fill=BONE, fill_opacity=0.3)
+            if g.random() < 0.3:
+                s.path(brush([(x, y + r), (x + g.uniform(-2, 2), y + r + g.uniform(30, 90))], r * 0.6, (1, 0.6, 0.2)), fill="#9ab0b8",
+                       fill_opacity=0.12)
+    if n == 1004:
+        for corner in ((0, 120), (520, 120), (0, 920), (520, 920)):
+            s.circle(*corner, 200, fill=s.rad(corner[0], corner[1], 200, [(0, "#e8eef2", 0.35), (0.6, "#e8eef2", 0.1), (1, "#e8eef2", 0)]))
+        for _ in range(24):
+            cx, cy = g.choice(((0, 120), (520, 120), (0, 920), (520, 920)))
+            a = g.uniform(0, 6.28)
+            d = g.uniform(20, 160)
+            x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
+            ln = g.uniform(10, 30)
+            s.path(brush([(x, y), (x + math.cos(a + 1) * ln, y + math.sin(a + 1) * ln)], 2.5, (1, 0.6, 0.1), 6), fill="#eef2f4",
+                   fill_opacity=fmt(g.uniform(0.3, 0.6)))
     return s
 
 
