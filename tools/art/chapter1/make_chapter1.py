@@ -35,6 +35,7 @@ import chapter1  # noqa: E402
 import furniture  # noqa: E402
 import maps  # noqa: E402
 import portraits  # noqa: E402
+import stills  # noqa: E402
 import scenes  # noqa: E402
 
 W, H = 720, 1600
@@ -413,51 +414,17 @@ def hint_picture(page):
 # --- story pictures, the small map, portraits, phone ----------------------------
 
 def story_picture(n):
+    if n in stills.STILLS:
+        return stills.STILLS[n]()
+    # a still with no drawing of its own yet: a dark wash, never a blank
     s = Svg(W, H, f"S{n}")
     s.rect(0, 0, W, H, fill=s.lin(0, 0, 0, H, [(0, "#0c0e10"), (0.5, "#262b30"), (1, "#060708")]))
-    ink_wash(s, f"story{n}", -60, 300, 780, 1300, "#9aa3a8", 20, (0.03, 0.08), (120, 300), 0.35)
-    if n == 2:  # the red shoe in the drain water
-        s.rect(0, 900, W, 700, fill=WATER)
-        prop(s, "redshoe", 360, 1000, 260, 150, "s2")
-    elif n == 3:  # the portrait turned to the wall
-        prop(s, "portrait_back", 360, 700, 360, 470, "s3")
-        s.path("M120,1000 H600", stroke="#3a2a1a", stroke_width=30)
-    elif n == 4:  # the family photo, her eyes
-        s.rect(110, 420, 500, 640, fill=BONE)
-        s.rect(140, 450, 440, 580, fill="#5a5448")
-        for k, col in enumerate((INK, "#6a5a4a", INK, VERM)):
-            x = 200 + k * 110
-            s.ellipse(x, 880, 40, 130, fill=col)
-            s.circle(x, 700, 36, fill="#cfc6a8")
-        for dx in (-12, 12):
-            s.circle(530 + dx, 696, 7, fill="#000")
-            s.circle(530 + dx, 696, 2, fill=BONE)
-    elif n == 6:  # snow over the lane
-        g = rng("snow6")
-        for _ in range(260):
-            s.circle(g.uniform(0, W), g.uniform(0, H), g.uniform(1, 5), fill="#f0f0ea", fill_opacity=fmt(g.uniform(0.3, 0.9)))
-        s.rect(0, 1150, W, 450, fill="#e0e4e6", fill_opacity=0.5)
-    s.rect(0, 0, W, H, fill=s.rad(360, 800, 900, [(0, "#000", 0), (0.6, "#000", 0.2), (1, "#000", 0.85)]))
+    scenes.vignette(s, 0.85)
     return s
 
 
 def small_map_water():
-    s = Svg(640, 960, "W1")
-    s.rect(0, 0, 640, 960, fill=s.lin(0, 0, 0, 960, [(0, "#223239"), (1, "#060a0c")]))
-    g = rng("water1")
-    for _ in range(40):
-        y = g.uniform(0, 960)
-        s.path(f"M{fmt(g.uniform(-20, 600))},{fmt(y)} h{fmt(g.uniform(30, 120))}", stroke="#6a7a82", stroke_width=1.2,
-               stroke_opacity=fmt(g.uniform(0.1, 0.3)))
-    s.ellipse(320, 640, 150, 190, fill="#cfcabd", fill_opacity=0.08)  # the face under the water
-    for dx in (-50, 50):
-        s.ellipse(320 + dx, 600, 18, 8, fill="#000", fill_opacity=0.3)
-    for k, col in enumerate(("#c9a23a", BONE, VERM)):
-        x, y = 220 + k * 100, 360 + (k % 2) * 40
-        for p in range(6):
-            a = p * math.pi / 3
-            s.ellipse(x + math.cos(a) * 16, y + math.sin(a) * 8, 14, 6, fill=col, fill_opacity=0.85)
-    return s
+    return stills.water_surface()
 
 
 # Segments of the status bar's clock digits, on a 10 x 18 cell.
