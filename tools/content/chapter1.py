@@ -153,10 +153,11 @@ def build(c):
     scenery(c, 1027, (-200, 180), ("well", 150, 100), 1023, sw=[111])
     scenery(c, 1028, (230, -160), ("door_locked", 110, 260), 1030, sw=[115], var={5: (6, LE)})
     scenery(c, 1029, (150, 470), ("wall", 200, 200), 1031, sw=[116], var={5: (27, LE)})
-    # Only at step 28: the open lock turns 280 off and then writes step 29, and
-    # a written step shows an object again on its variable alone, so "28 or
-    # later" would put the open lock back over the way to the lane.
-    me(c, 1030, (150, 470), ("heartlock", 200, 200), text=0, sw=[280], var={5: (28, EQ)}, panel=10)
+    # Steps 28 and 29: 280 comes on only with step 28, and the bound above
+    # matters because a written step shows an object again on its variable
+    # alone; with "28 or later" the open lock (280 off, then step 29 and 30
+    # written) would come back over the way to the lane.
+    me(c, 1030, (150, 470), ("heartlock", 200, 200), text=0, sw=[280], var={5: (29, LE)}, panel=10)
     scenery(c, 1031, (60, -230), ("footprints", 220, 90), 1035, sw=[174])
     scenery(c, 1032, (150, 0), ("ribbon", 60, 80), 1038, sw=[185])
 
