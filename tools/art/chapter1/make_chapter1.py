@@ -52,6 +52,16 @@ LIT_KINDS = {"lamp", "lanterns", "lanterns_snow", "candle", "lanelamp", "oil_lam
              "basin_smoke"}
 
 
+# Kinds drawn by prop() itself rather than by furniture.py.
+PROP_OWN = {"footprints", "snowprints", "ribbon", "redshoe", "handprint"}
+
+
+def has_drawing(kind):
+    """Whether `kind` has a drawing of its own (else prop() falls back to a
+    plain dark block, the safe stand-in for a kind nobody drew yet)."""
+    return kind in furniture.DRAW or kind in PROP_OWN
+
+
 def prop(s, kind, cx, cy, w, h, seed, glow=False):
     """Draws object `kind` centred at (cx, cy) in a w x h box."""
     g = rng("prop:" + kind + seed)
@@ -291,9 +301,14 @@ def light_picture(c, index):
     return s
 
 
+# Margin round an event icon for its glow; the icon's canvas is the
+# object's tap area, so this and the data's sizes fix it.
+ICON_PAD = 24
+
+
 def icon_picture(c, n):
     kind, w, h = chapter1.ICONS[n]
-    pad = 24
+    pad = ICON_PAD
     s = Svg(w + pad * 2, h + pad * 2, f"E{n}")
     cx, cy = w / 2 + pad, h / 2 + pad
     if kind in FIXED_IN_MAP:
@@ -547,37 +562,39 @@ def phone_message(n):
 NPCS = [("周远", 1), ("周远", 2), ("小满", 1), ("小满", 2), ("老艄公", 1), ("洗衣婆", 1), ("无脸孩子", 1)]
 
 
-def main():
-    c = build_data.build()
-    made = 0
+def sprites(c):
+    """Every chapter-one sprite as (atlas, name, draw), draw() giving the
+    Svg. The riverside map, its light, the ferry lamp and item 1 are the
+    style examples drawn by make_ui.py and are not listed."""
     for index in sorted(c.maps):
         if index == 1000:
-            continue  # the riverside is the style example drawn by make_ui.py
-        write("MapImage", str(index), map_picture(c, index))
-        write("LightImage", str(index), light_picture(c, index))
-        made += 2
+            continue
+        yield "MapImage", str(index), lambda i=index: map_picture(c, i)
+        yield "LightImage", str(index), lambda i=index: light_picture(c, i)
     for n in sorted(chapter1.ICONS):
         if n == 1001:
-            continue  # the ferry lamp is the lit-lantern style example
-        write("EventIcon", str(n), icon_picture(c, n))
-        made += 1
+            continue
+        yield "EventIcon", str(n), lambda n=n: icon_picture(c, n)
     for index in sorted(c.items):
-        write("ItemIcon", str(index), item_picture(index))
-        made += 1
+        yield "ItemIcon", str(index), lambda i=index: item_picture(i)
     for rec in c.tips.values():
         for p in rec["tipsList"].split(","):
-            write("TipsImage", p, hint_picture(int(p)))
-            made += 1
+            yield "TipsImage", p, lambda p=p: hint_picture(int(p))
     for n in sorted({r["showImage"] for r in c.auto_events.values() if r["showImage"] != -1}):
-        write("StoryImage", str(n), story_picture(n))
-        made += 1
-    write("SmallMapImage", "1", small_map_water())
+        yield "StoryImage", str(n), lambda n=n: story_picture(n)
+    yield "SmallMapImage", "1", small_map_water
     for name, n in NPCS:
-        write("NpcImage", f"{name}{n}", portraits.portrait(name, n))
-    write("PhoneImage", "1001", phone_blank())
+        yield "NpcImage", f"{name}{n}", lambda name=name, n=n: portraits.portrait(name, n)
+    yield "PhoneImage", "1001", phone_blank
     for n in PHONE_TEXTS:
-        write("PhoneImage", str(n), phone_message(n))
-    made += 2 + len(NPCS) + len(PHONE_TEXTS)
+        yield "PhoneImage", str(n), lambda n=n: phone_message(n)
+
+
+def main():
+    made = 0
+    for atlas, name, draw in sprites(build_data.build()):
+        write(atlas, name, draw())
+        made += 1
     print(f"wrote {made} chapter-one sprites")
     return 0
 
