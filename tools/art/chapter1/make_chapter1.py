@@ -345,10 +345,19 @@ def item_picture(index):
         s.path("M34,64 a30,30 0 1 1 60,0 a30,30 0 1 1 -60,0Z M56,56 h16 v16 h-16Z", fill="#a07a3a", fill_rule="evenodd",
                stroke="#3a2a10", stroke_width=2)
         s.path("M64,34 q-20,-20 -30,-10", fill="none", stroke=VERM, stroke_width=3)
-    elif index in (10, 110, 113, 120, 125, 126):
+    elif index == 113:
+        # a clipping from the old paper: columns of type round a grey
+        # photograph of the gate with a dark shape at its foot
+        s.path("M24,28 L104,22 L108,104 L22,108Z", fill=PAPER2, stroke=PAPER3, stroke_width=1.5)
+        s.rect(38, 40, 52, 40, fill="#5a5850", transform="rotate(-3 64 60)")
+        s.rect(52, 46, 24, 30, fill="#2e2c28", transform="rotate(-3 64 60)")
+        s.ellipse(66, 76, 8, 4, fill="#0b0b0b", transform="rotate(-3 64 60)")
+        furniture.script(s, rng("clip"), 34, 86, 9, 6, INK, 0.6, vertical=False)
+        furniture.script(s, rng("clip2"), 34, 28, 8, 7, INK, 0.6, vertical=False)
+    elif index in (10, 110, 120, 125, 126):
         s.rect(26, 24, 76, 84, fill=BONE, stroke="#3a3020", stroke_width=2, transform="rotate(-6 64 66)")
         s.rect(34, 32, 60, 56, fill="#5a5448", transform="rotate(-6 64 66)")
-        figs = {10: [VERM], 110: [INK, "#6a5a4a", INK, VERM], 125: [VERM], 126: ["#3a4a5a"], 113: [INK], 120: [VERM]}[index]
+        figs = {10: [VERM], 110: [INK, "#6a5a4a", INK, VERM], 125: [VERM], 126: ["#3a4a5a"], 120: [VERM]}[index]
         for k, col in enumerate(figs):
             fx = 64 + (k - (len(figs) - 1) / 2) * 14
             s.ellipse(fx, 76, 6, 12, fill=col)
@@ -356,16 +365,22 @@ def item_picture(index):
         if index == 120:
             s.path("M20,20 L108,20 L108,60 L60,108 L20,108Z", fill="#000", fill_opacity=0)
     elif index == 2:
-        s.path(brush([(30, 100), (60, 64), (92, 28)], 10, (0.9, 1, 0.9, 0.7)), fill="#4a4a48")
-        s.path(brush([(30, 28), (62, 64), (96, 100)], 10, (0.9, 1, 0.9, 0.7)), fill="#5a5a58")
-        s.circle(62, 64, 6, fill="#8a8a86")
+        s.begin(transform="rotate(-35 64 64)")
+        furniture.pliers(s, rng("item2"), 8, 40, 112, 48, 64, 64)
+        s.end()
     elif index == 7:
         s.ellipse(58, 70, 34, 22, fill="#6a5030", stroke="#2a1c0c", stroke_width=2)
         s.ellipse(58, 64, 30, 10, fill="#8ab0b8")
         s.path("M90,66 L116,40", stroke="#6a5030", stroke_width=7, stroke_linecap="round")
     elif index == 17:
-        s.path("M40,30 H88 L100,70 L64,108 L28,70Z", fill=VERM, stroke=VERM2, stroke_width=2)
-        s.path("M52,62 h24 M52,74 h24", stroke=GLOW, stroke_width=3, stroke_linecap="round")
+        # a child's red bib: a cut-off diamond on a neck string, the four
+        # characters of long life stitched in gold
+        s.path("M44,30 Q64,10 84,30", fill="none", stroke=GLOW, stroke_width=2.5)
+        s.path("M44,30 H84 L110,62 L64,112 L18,62Z", fill=s.lin(0, 30, 0, 112, [(0, VERM), (1, VERM2)]), stroke="#2a0a08", stroke_width=2)
+        s.path("M44,30 H84 L104,56 H24Z", fill="#000", fill_opacity=0.12)
+        furniture.script(s, rng("bib"), 46, 58, 16, 2, GLOW, 0.9, vertical=False)
+        furniture.script(s, rng("bib2"), 46, 78, 16, 2, GLOW, 0.9, vertical=False)
+        s.path("M18,62 L6,54 M110,62 L122,54", stroke=VERM, stroke_width=2.5, stroke_linecap="round")
     elif index == 104:
         s.path("M20,80 L96,40 L104,50 L28,92Z", fill="#c8c8c0", stroke="#3a3a36", stroke_width=2)
         s.rect(84, 34, 28, 14, fill="#5a3a20", transform="rotate(-28 98 41)")
@@ -414,7 +429,15 @@ def hint_picture(page):
     s = Svg(560, 700, f"K{page}")
     paper(s, 0, 0, 560, 700, f"hint{page}", count=50, edge=0.35)
     if kind == "flower":
-        s.path("M60,520 Q280,480 500,520", fill="none", stroke=INK, stroke_width=3)
+        # the pole in the shallows and the water it stands in, in ink
+        s.path("M40,470 Q280,440 520,470 L520,600 Q280,570 40,600Z", fill=INK, fill_opacity=0.18)
+        for k in range(5):
+            s.path(brush([(80 + k * 70, 500 + (k % 2) * 30), (150 + k * 70, 498 + (k % 2) * 30)], 4, (0.4, 1, 0.3)), fill=INK,
+                   fill_opacity=0.5)
+        s.path(brush([(220, 560), (226, 300), (232, 120)], 12, (1, 0.9, 0.7)), fill=INK)
+        s.path(brush([(232, 140), (250, 200), (236, 260), (246, 310)], 14, (0.5, 1, 0.6, 0.3)), fill=BONE, stroke=INK,
+               stroke_width=1.5)
+        s.ellipse(226, 540, 40, 10, fill="none", stroke=INK, stroke_width=2, stroke_opacity=0.5)
     else:
         prop(s, kind, 220, 330, 260, 300, f"h{page}")
     if item is not None:
