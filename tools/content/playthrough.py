@@ -1,7 +1,10 @@
 """A small stand-in of the game's event rules, to play the data files through
-without the game: visibility, the automatic-event search (phone messages,
-then the open small map, then the map, each list from last to first), item
-use on objects, and the writes of the puzzle panels as the code makes them.
+without the game: visibility (as the write messages leave it, see
+`Game.live`), the automatic-event search (phone messages, then the open small
+map, then the map, each list from last to first), item use on objects, the
+writes of the puzzle panels as the code makes them, and where a tap lands
+(an object drawn over the one tapped takes the tap; tap areas are the
+pictures' sizes from assets/sprites/EventIcon).
 
 It reads the generated JSON (not the Python sources), so it tests what the
 game will read. It is not the game: panel logic is reduced to the writes a
