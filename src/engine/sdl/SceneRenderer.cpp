@@ -27,6 +27,12 @@ constexpr int kMaxAtlasPages = 8;
 constexpr int kMaxTextureSide = 4096;
 constexpr int kMaxViewDepth = 2;
 constexpr unsigned kForgetAfterFrames = 120;
+// The software rasteriser's products must stay below 2^31; a quarter of that
+// leaves room for its rounding and for the sums it forms from them.
+constexpr double kRasterBudget = 536870912.0;
+constexpr float kClipSlack = 1024;  // px past the clip a triangle may reach untouched
+constexpr float kFarAway = 1 << 20;
+constexpr int kMaxPolygon = 12;  // a triangle cut by a rectangle has at most 7 corners
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -119,6 +125,12 @@ struct SceneRenderer::Impl {
   std::vector<std::vector<SDL_Vertex>> pageVerts;
   std::vector<std::vector<int>> pageIndices;
 
+  bool software = false;  // SDL's software renderer: see SplitForSoftwareRaster
+  int maxTextureSide = kMaxTextureSide;  // the renderer's, at most ours
+  int texW = 0, texH = 0;  // of the texture being checked
+  std::vector<SDL_Vertex> safeVerts;
+  std::vector<int> safeIndices;
+
   ~Impl() { Clear(); }
 
   void Clear() {
@@ -151,16 +163,218 @@ struct SceneRenderer::Impl {
   }
 
   void Geometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vs, const std::vector<int>& is) {
-    SDL_RenderGeometry(r, tex, vs.data(), static_cast<int>(vs.size()), is.data(), static_cast<int>(is.size()));
+    const std::vector<SDL_Vertex>* v = &vs;
+    const std::vector<int>* ix = &is;
+    if (software && !FitsSoftwareRaster(tex, vs, is)) {
+      SplitForSoftwareRaster(vs, is);
+      v = &safeVerts;
+      ix = &safeIndices;
+      if (ix->empty()) return;
+    }
+    SDL_RenderGeometry(r, tex, v->data(), static_cast<int>(v->size()), ix->data(), static_cast<int>(ix->size()));
     stats.drawCalls++;
-    stats.triangles += static_cast<int>(is.size() / 3);
+    stats.triangles += static_cast<int>(ix->size() / 3);
     if (record) {
       RenderCommand c;
       c.texture = tex;
-      c.vertices = vs;
-      c.indices = is;
+      c.vertices = *v;
+      c.indices = *ix;
       record->push_back(std::move(c));
     }
+  }
+
+  // ---- software rasteriser limits
+  //
+  // SDL's software triangle filler works in 32-bit integers: it multiplies a
+  // corner's texel coordinate by eight times the triangle's area in pixels,
+  // so a big triangle far into a big texture wraps around and samples the
+  // wrong part of the picture (or memory outside it). A 2800 px strip or a
+  // full 720 x 1600 background at full size is already past that limit.
+  //
+  // When a draw has a triangle over it, every triangle of that draw is cut
+  // to the clip rectangle (what is never seen costs nothing) and into the
+  // cells of a square grid small enough for the texture. The grid is fixed
+  // in pixels and each cut point is computed once from the edge it lies on,
+  // so neighbouring pieces meet exactly and no seam opens.
+  //
+  // SDL also draws two triangles that share a diagonal of an upright
+  // rectangle as a plain (possibly flipped) texture copy, which is wrong
+  // when the picture is turned a quarter: such draws, and all the cut
+  // pieces, get vertices of their own per triangle, which SDL never joins.
+  // Other draws go through untouched, keeping that fast path and their
+  // exact pixels.
+
+  struct Poly {
+    SDL_Vertex v[kMaxPolygon];
+    int n = 0;
+    void Push(const SDL_Vertex& x) {
+      if (n < kMaxPolygon) v[n++] = x;
+    }
+  };
+
+  SDL_FRect CurrentClip() const {
+    if (clips.empty()) return {-kFarAway, -kFarAway, 2 * kFarAway, 2 * kFarAway};
+    const SDL_Rect& c = clips.back();
+    return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+  }
+
+  enum class Fit { Unseen, Fits, Turned, TooBig };
+
+  Fit CheckTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_FRect& clip) const {
+    float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    // NaN corners fail every comparison and are dropped with the unseen.
+    if (!(x1 >= clip.x && x0 <= clip.x + clip.w && y1 >= clip.y && y0 <= clip.y + clip.h)) return Fit::Unseen;
+    if (x0 < clip.x - kClipSlack || y0 < clip.y - kClipSlack || x1 > clip.x + clip.w + kClipSlack ||
+        y1 > clip.y + clip.h + kClipSlack)
+      return Fit::TooBig;
+    double cross = std::fabs((static_cast<double>(b.position.x) - a.position.x) * (c.position.y - a.position.y) -
+                             (static_cast<double>(b.position.y) - a.position.y) * (c.position.x - a.position.x));
+    float texel = 0;
+    for (const SDL_Vertex* p : {&a, &b, &c}) texel = std::max({texel, p->tex_coord.x * texW, p->tex_coord.y * texH});
+    // SDL's area is in half pixels: four times this cross product.
+    if (4.0 * cross * (texel + 2.f) >= kRasterBudget) return Fit::TooBig;
+    return texW > 0 && Turned(a, b, c) ? Fit::Turned : Fit::Fits;
+  }
+
+  // Whether an upright right triangle (what SDL may join) has the texture's
+  // u running along the screen's y or v along its x.
+  bool Turned(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    if (!((pa.x == pb.x || pb.x == pc.x || pc.x == pa.x) && (pa.y == pb.y || pb.y == pc.y || pc.y == pa.y)))
+      return false;
+    float e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+    float e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+    float det = e1x * e2y - e2x * e1y;
+    if (det == 0) return false;
+    float du1 = (b.tex_coord.x - a.tex_coord.x) * texW, du2 = (c.tex_coord.x - a.tex_coord.x) * texW;
+    float dv1 = (b.tex_coord.y - a.tex_coord.y) * texH, dv2 = (c.tex_coord.y - a.tex_coord.y) * texH;
+    float dudy = (du2 * e1x - du1 * e2x) / det, dvdx = (dv1 * e2y - dv2 * e1y) / det;
+    return std::fabs(dudy) > 1e-3f || std::fabs(dvdx) > 1e-3f;
+  }
+
+  // False when the draw must go through SplitForSoftwareRaster.
+  bool FitsSoftwareRaster(SDL_Texture* tex, const std::vector<SDL_Vertex>& vs, const std::vector<int>& is) {
+    texW = texH = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    SDL_FRect clip = CurrentClip();
+    for (size_t i = 0; i + 2 < is.size(); i += 3)
+      if (CheckTriangle(vs[is[i]], vs[is[i + 1]], vs[is[i + 2]], clip) != Fit::Fits) return false;
+    return true;
+  }
+
+  // Fills safeVerts/safeIndices: the unseen triangles dropped; if one that
+  // is seen is too big, all seen ones cut into grid cells (triangles that
+  // share an edge must be cut alike); if one is turned, all seen ones apart;
+  // otherwise kept as they are.
+  void SplitForSoftwareRaster(const std::vector<SDL_Vertex>& vs, const std::vector<int>& is) {
+    safeVerts.assign(vs.begin(), vs.end());
+    safeIndices.clear();
+    SDL_FRect clip = CurrentClip();
+    Fit worst = Fit::Unseen;
+    for (size_t i = 0; i + 2 < is.size(); i += 3)
+      worst = std::max(worst, CheckTriangle(vs[is[i]], vs[is[i + 1]], vs[is[i + 2]], clip));
+    const bool cut = worst == Fit::TooBig;
+    // A cell's pieces have at most its area; 2 * cell^2 * 4 * (side + 2)
+    // must stay under the budget.
+    double side = std::max(texW, texH) + 2.0;
+    float cell = static_cast<float>(std::floor(std::sqrt(kRasterBudget / (8.0 * side))));
+    cell = std::clamp(cell, 16.f, 1024.f);
+    for (size_t i = 0; i + 2 < is.size(); i += 3) {
+      const SDL_Vertex &a = vs[is[i]], &b = vs[is[i + 1]], &c = vs[is[i + 2]];
+      Fit fit = CheckTriangle(a, b, c, clip);
+      if (fit == Fit::Unseen) continue;
+      if (worst == Fit::Fits) {
+        safeIndices.insert(safeIndices.end(), {is[i], is[i + 1], is[i + 2]});
+        continue;
+      }
+      if (!cut) {
+        EmitApart(a, b, c);
+        continue;
+      }
+      Poly p;
+      p.Push(a);
+      p.Push(b);
+      p.Push(c);
+      // A pixel of margin keeps the cut edges outside the SDL clip, which
+      // still decides the exact border.
+      Poly keep, rest;
+      Slice(p, 0, clip.x - 1, rest, keep);
+      Slice(keep, 0, clip.x + clip.w + 1, p, rest);
+      Slice(p, 1, clip.y - 1, rest, keep);
+      Slice(keep, 1, clip.y + clip.h + 1, p, rest);
+      CutIntoCells(p, 0, cell);
+    }
+  }
+
+  // Slices `p` along the grid lines of `axis` (0: x, 1: y); column pieces
+  // are then sliced into rows, row pieces are emitted.
+  void CutIntoCells(Poly p, int axis, float cell) {
+    if (p.n < 3) return;
+    float lo = p.v[0].position.x, hi = lo;
+    for (int i = 0; i < p.n; ++i) {
+      float c = axis == 0 ? p.v[i].position.x : p.v[i].position.y;
+      lo = std::min(lo, c);
+      hi = std::max(hi, c);
+    }
+    for (float line = (std::floor(lo / cell) + 1) * cell; line < hi; line += cell) {
+      Poly before, after;
+      Slice(p, axis, line, before, after);
+      Emit(before, axis, cell);
+      p = after;
+      if (p.n < 3) return;
+    }
+    Emit(p, axis, cell);
+  }
+
+  void Emit(const Poly& p, int axis, float cell) {
+    if (p.n < 3) return;
+    if (axis == 0) return CutIntoCells(p, 1, cell);
+    for (int k = 1; k + 1 < p.n; ++k) EmitApart(p.v[0], p.v[k], p.v[k + 1]);
+  }
+
+  void EmitApart(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    int base = static_cast<int>(safeVerts.size());
+    safeVerts.insert(safeVerts.end(), {a, b, c});
+    safeIndices.insert(safeIndices.end(), {base, base + 1, base + 2});
+  }
+
+  // Splits convex `p` at coordinate `at` of `axis`: `below` gets the part
+  // with smaller coordinates, `above` the rest. A crossing point depends
+  // only on its edge's two ends (taken in a fixed order), so the pieces on
+  // either side of a line, and of an edge two triangles share, agree.
+  static void Slice(const Poly& p, int axis, float at, Poly& below, Poly& above) {
+    below.n = above.n = 0;
+    auto coord = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    for (int i = 0; i < p.n; ++i) {
+      const SDL_Vertex& a = p.v[i];
+      const SDL_Vertex& b = p.v[(i + 1) % p.n];
+      float da = coord(a) - at, db = coord(b) - at;
+      if (da <= 0) below.Push(a);
+      if (da >= 0) above.Push(a);
+      if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+        bool swap = std::make_pair(a.position.x, a.position.y) > std::make_pair(b.position.x, b.position.y);
+        const SDL_Vertex& s = swap ? b : a;
+        const SDL_Vertex& e = swap ? a : b;
+        SDL_Vertex x = Lerp(s, e, (at - coord(s)) / (coord(e) - coord(s)));
+        (axis == 0 ? x.position.x : x.position.y) = at;
+        below.Push(x);
+        above.Push(x);
+      }
+    }
+  }
+
+  static SDL_Vertex Lerp(const SDL_Vertex& p, const SDL_Vertex& q, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [&](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(mix(x, y))); };
+    // SDL refuses a whole draw for one coordinate a rounding put past 1.
+    return {{mix(p.position.x, q.position.x), mix(p.position.y, q.position.y)},
+            {mixByte(p.color.r, q.color.r), mixByte(p.color.g, q.color.g), mixByte(p.color.b, q.color.b),
+             mixByte(p.color.a, q.color.a)},
+            {std::clamp(mix(p.tex_coord.x, q.tex_coord.x), 0.f, 1.f),
+             std::clamp(mix(p.tex_coord.y, q.tex_coord.y), 0.f, 1.f)}};
   }
 
   // Pushes the intersection with the current clip; false when nothing is left.
@@ -231,7 +445,7 @@ struct SceneRenderer::Impl {
       bucket = std::exp2(std::ceil(std::log2(std::max(onScreenScale, 1e-3f) * 0.999f)));
       bucket = std::clamp(bucket, 0.125f, 4.f);
       float side = static_cast<float>(std::max(s.width, s.height));
-      while (bucket > 0.125f && side * bucket > kMaxTextureSide) bucket *= 0.5f;
+      while (bucket > 0.125f && side * bucket > maxTextureSide) bucket *= 0.5f;
     }
     std::string key = svg ? path + "@" + std::to_string(bucket) : path;
     if (auto it = textures.find(key); it != textures.end()) return it->second;
@@ -527,6 +741,13 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlFont* font) : impl_(std::make_unique<Impl>()) {
   impl_->r = renderer;
   impl_->font = font && font->IsOpen() ? font : nullptr;
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+    impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : kMaxTextureSide,
+                        info.max_texture_height > 0 ? info.max_texture_height : kMaxTextureSide);
+    impl_->maxTextureSide = std::clamp(side, 64, kMaxTextureSide);
+  }
 }
 
 SceneRenderer::~SceneRenderer() = default;

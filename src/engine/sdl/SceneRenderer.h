@@ -10,8 +10,13 @@
 // descendants' flags are not), so an inactive source is a stage seen only
 // through its camera. A view that would contain itself is drawn empty.
 //
+// On SDL's software renderer, draws past its integer limits (big quads far
+// into big textures, quads reaching far off screen) and pictures turned a
+// quarter are cut or split first, so that they show the right texels.
+//
 // Sprites: PNG as they are; SVG rasterised at load at the scale they are
-// drawn at (rounded up to a power of two, so zooming re-rasterises rarely).
+// drawn at (rounded up to a power of two, so zooming re-rasterises rarely;
+// never larger than the renderer's largest texture).
 // Textures, glyphs and layouts are cached; caches for widgets that are gone
 // are dropped after a few frames.
 #include <memory>
