@@ -724,7 +724,7 @@ def fortunetable(s, g, x0, y0, w, h, cx, cy):
     _shadow(s, cx, y0 + h, w)
     top = y0 + h * 0.35
     _legs(s, x0 + 16, x0 + w - 26, top + 10, y0 + h - top - 10, 10)
-    s.path(poly([(x0 + 4, top), (x0 + w - 4, top), (x0 + w - 14, top + h * 0.3), (x0 + 14, top + h * 0.3)]), fill=VERM2,
+    s.path(poly([(x0 + 4, top), (x0 + w - 4, top), (x0 + w - 14, top + h * 0.3), (x0 + 14, top + h * 0.3)]), fill="#4a1410",
            stroke="#2a0a08", stroke_width=1.5)
     s.path(f"M{fmt(x0 + 4)},{fmt(top)} H{fmt(x0 + w - 4)}", stroke=EDGE, stroke_width=1.5, stroke_opacity=0.4)
     s.rect(cx - 16, top - 46, 32, 46, fill="#3a2a1a", stroke="#120d08", stroke_width=1.5, rx=4)

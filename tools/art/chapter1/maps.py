@@ -155,7 +155,7 @@ def court_back(s):
     sc.doorway(s, 300, 420, 120, 190, 0.12)
     sc.lattice_window(s, 130, 430, 110, 110, "c1", 0.35)
     # the back wall to the right, higher, its top capped with tiles
-    sc.white_wall(s, "1003b", 470, 200, W, 650, 0.9)
+    sc.white_wall(s, "1003b", 470, 200, W, 650, 0.7, 0.7)
     sc.roof_eave(s, "1003be", 210, 460, 740, 30, 20)
     # side buildings in perspective
     for side in (0, 1):

@@ -141,9 +141,13 @@ def roof_ridge(s, seed, y, x0, x1, rise=120, col="#0b0c0f", curl=True):
         s.path(f"M{fmt(x)},{fmt(top + 6)} L{fmt(x + g.uniform(-6, 6))},{fmt(y - 4)}", stroke="#181b20", stroke_width=2, stroke_opacity=0.7)
 
 
-def white_wall(s, seed, x0, y0, x1, y1, grime=0.6):
-    """The house's outer wall: whitewash gone grey, stained from the eave."""
-    s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.lin(0, y0, 0, y1, [(0, "#2e3032"), (0.5, "#1f2021"), (1, "#0e0f0f")]))
+def white_wall(s, seed, x0, y0, x1, y1, grime=0.6, shade=1.0):
+    """The house's outer wall: whitewash gone grey, stained from the eave.
+    `shade` below 1 puts it further into the night."""
+    def tone(hexcol):
+        v = [int(hexcol[i:i + 2], 16) for i in (1, 3, 5)]
+        return "#" + "".join(f"{int(c * shade):02x}" for c in v)
+    s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.lin(0, y0, 0, y1, [(0, tone("#2e3032")), (0.5, tone("#1f2021")), (1, tone("#0e0f0f"))]))
     stains(s, seed + "ww", x0, y0, x1, y1, 12, "#000", (0.1 * grime, 0.3 * grime), (30, 120))
     drips(s, seed + "wd", x0 + 10, x1 - 10, y0, 12, "#000", 0.35 * grime, (60, 260))
     s.rect(x0, y1 - 70, x1 - x0, 70, fill="#1a1b1c")
@@ -201,6 +205,7 @@ def reeds(s, seed, n, x_ranges, y_bottom=1610, top=(1300, 1480), col="#030404"):
 
 
 def mist(s, seed, y0, y1, n=10, op=(0.03, 0.08)):
+    op = (op[0] * 0.7, op[1] * 0.7)  # kept faint: on a dark floor a wash reads as a stain
     ink_wash(s, "mist" + seed, -40, y0, 760, y1, "#6b7480", n, op, (90, 220), 0.3)
 
 
