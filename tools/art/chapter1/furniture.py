@@ -1000,8 +1000,8 @@ def gate(s, g, x0, y0, w, h, cx, cy, snowy=False):
     if snowy:
         s.path(f"M{fmt(x0 - 4)},{fmt(y0 + 10)} q{fmt(w / 2)},-16 {fmt(w + 8)},0", fill="none", stroke="#eeeeea", stroke_width=10,
                stroke_linecap="round")
-        s.path(f"M{fmt(x0)},{fmt(y0 + h - 20)} Q{fmt(cx)},{fmt(y0 + h - 46)} {fmt(x0 + w)},{fmt(y0 + h - 20)}Z", fill="#e4e8ea",
-               fill_opacity=0.9)
+        s.path(f"M{fmt(x0)},{fmt(y0 + h - 20)} Q{fmt(cx)},{fmt(y0 + h - 46)} {fmt(x0 + w)},{fmt(y0 + h - 20)}Z", fill="#c8ced2",
+               fill_opacity=0.8)
         # the small shape sitting against the door, in her red coat
         s.path(smooth_closed([(cx - 34, y0 + h - 24), (cx - 30, y0 + h - 70), (cx - 14, y0 + h - 96), (cx + 14, y0 + h - 96),
                               (cx + 30, y0 + h - 70), (cx + 34, y0 + h - 24)]), fill=VERM2, fill_opacity=0.9)

@@ -131,9 +131,9 @@ def snowgate_back(s):
     fu.strips(s, rng("strips-snow2"), 510, 610, 120, 300, 570, 760)
     # drifts against the wall and the gate
     for x0, x1, y in ((-20, 300, 1060), (420, 740, 1056)):
-        s.path(smooth_open([(x0, y + 30), ((x0 + x1) / 2, y - 14), (x1, y + 30)]) + f" L{x1},{y + 40} L{x0},{y + 40}Z", fill="#aab2b8",
-               fill_opacity=0.75)
-    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#6a7278", 0.5), (1, "#2a3036", 0.3)]))
+        s.path(smooth_open([(x0, y + 30), ((x0 + x1) / 2, y - 14), (x1, y + 30)]) + f" L{x1},{y + 40} L{x0},{y + 40}Z", fill="#8a9298",
+               fill_opacity=0.6)
+    s.rect(0, 1130, W, 470, fill=s.lin(0, 1130, 0, 1600, [(0, "#5a6268", 0.3), (1, "#2a3036", 0.2)]))
 
 
 def snowgate_front(s):
