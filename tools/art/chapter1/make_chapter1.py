@@ -231,14 +231,18 @@ def map_picture(c, index):
     s = Svg(W, H, f"M{index}")
     s.rect(0, 0, W, H, fill=INK)
     maps.BACK[index](s)
+    drawn = set()
     for n in events_of_map(c, index):
         icon = chapter1.ICONS.get(n)
         if not icon:
             continue
         kind, w, h = icon
         x, y = to_screen(_pos(c, n))
-        # the furniture itself lives in the map; changing objects come as icons
-        if kind in FIXED_IN_MAP:
+        # the furniture itself lives in the map; changing objects come as
+        # icons. Several events may share one piece (one per story step):
+        # it is drawn once.
+        if kind in FIXED_IN_MAP and (kind, x, y) not in drawn:
+            drawn.add((kind, x, y))
             prop(s, kind, x, y, w, h, str(index))
     if index in maps.FRONT:
         maps.FRONT[index](s)
