@@ -281,6 +281,8 @@ class Soak {
     const double r = Uniform();
     if (r < 0.06 && !drags.empty()) {
       Drag(Pick(drags));
+    } else if (r < 0.075) {
+      Drag(Pick(targets));  // a finger that slides off a button before it lifts
     } else if (r < 0.10) {
       std::vector<Target> holds;
       for (const auto& t : targets)
@@ -297,6 +299,14 @@ class Soak {
       if (hit && !Excluded(hit)) TapTarget(Target{hit, at, TargetKind::Plain, 1});
       else Wait(Gap());
       return;
+    } else if (r < 0.30) {
+      // Two fingers in one frame: the same control twice, or two controls.
+      const Target& a = Pick(targets);
+      const Target& b = Uniform() < 0.5 ? a : Pick(targets);
+      Note("two taps " + Describe(a) + " + " + Describe(b));
+      engine_->GetInput().Tap(a.at, 0);
+      engine_->GetInput().Tap(b.at, 1);
+      Frames(1);
     } else {
       TapTarget(Pick(targets));
     }

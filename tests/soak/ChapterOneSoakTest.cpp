@@ -13,6 +13,14 @@ namespace yh::test {
 
 namespace {
 
+// Taps per seed. The sanitizer build runs the game some forty times slower;
+// fewer taps there keep each seed to a couple of minutes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kTapsPerSeed = 3500;
+#else
+constexpr int kTapsPerSeed = 8000;
+#endif
+
 SoakOptions ChapterOne(std::uint64_t seed, int taps) {
   SoakOptions o;
   o.seed = seed;
@@ -39,8 +47,8 @@ std::string Findings(const SoakReport& r) {
 class ChapterOneSoak : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(ChapterOneSoak, PlaysWithoutFindings) {
-  const SoakReport r = RunSoak(ChapterOne(GetParam(), 8000));
-  EXPECT_EQ(r.taps, 8000);
+  const SoakReport r = RunSoak(ChapterOne(GetParam(), kTapsPerSeed));
+  EXPECT_EQ(r.taps, kTapsPerSeed);
   EXPECT_TRUE(r.findings.empty()) << "seed " << GetParam() << ":" << Findings(r);
   // The player got past the prologue into the house and met the ad double's
   // three answers; a soak that only ever sees the riverside tests little.
