@@ -64,6 +64,10 @@ void LoadingData::Awake() {
   if (chapter01) chapter01->AddListener(guard([this] { ChooseChapter(1); }));
   if (chapter02) chapter02->AddListener(guard([this] { ChooseChapter(2); }));
   if (chapter03) chapter03->AddListener(guard([this] { ChooseChapter(3); }));
+  // A way back from the chapter choice to Start and Delete, for a player who
+  // opened it by mistake (optional in the scene).
+  if (Node* back = FindNode("ChooseChapterBack"))
+    if (auto* b = back->Get<Button>()) b->AddListener(guard([this] { HideChapterChoice(); }));
 
   if (agreementToggle) {
     agreementToggle->AddListener([life](bool on) {
@@ -126,6 +130,11 @@ void LoadingData::StartGame() {
   SetActive(chapter03, DataLoader::unlockChapter03);
   SetActive(chapter03Lock, !DataLoader::unlockChapter03);
   SetActive(chooseChapterObj, true);
+}
+
+void LoadingData::HideChapterChoice() {
+  if (entering_ || creating_) return;
+  SetActive(chooseChapterObj, false);
 }
 
 void LoadingData::OnFinishLoad() { EnterGame(); }

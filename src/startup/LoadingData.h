@@ -63,6 +63,7 @@ class LoadingData : public Component, public LoadingView {
   void HideWarming();
   void DeleteData();
   void ChooseChapter(int chapter);
+  void HideChapterChoice();  // back from the chapter choice to Start and Delete
 
   float LoadingFill() const;
 

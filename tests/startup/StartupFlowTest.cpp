@@ -121,6 +121,22 @@ TEST_F(StartupTest, StartWithoutASaveOffersTheUnlockedChapters) {
   }
 }
 
+TEST_F(StartupTest, TheChapterChoiceCanBeLeftAndOpenedAgain) {
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(Active(kChoice));
+  ASSERT_TRUE(Tap("Title/LoadingData/ChooseChapter/ChooseChapterBack"));
+  Advance(0.5f);
+  EXPECT_FALSE(Active(kChoice));
+  EXPECT_EQ(prefs.GetString("TempData"), "") << "leaving the choice creates nothing";
+  // Start still works after coming back.
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_TRUE(Active(kChoice));
+  ASSERT_TRUE(Tap("Title/LoadingData/ChooseChapter/Chapter01"));
+  Advance(2.0f);
+  EXPECT_NE(prefs.GetString("TempData"), "");
+}
+
 TEST_F(StartupTest, ChoosingAChapterStoresItsStartAndEntersTheGame) {
   struct Case {
     const char* button;
