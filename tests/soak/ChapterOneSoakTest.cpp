@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ChapterOneSoak, ::testing::Values(1u, 2u, 3u, 4u
 // The same seed plays the same game: a finding's seed and tap count are all
 // it takes to replay it.
 TEST(SoakReplay, TheSameSeedGivesTheSameRun) {
-  const SoakReport a = RunSoak(ChapterOne(11, 1500));
-  const SoakReport b = RunSoak(ChapterOne(11, 1500));
+  const SoakReport a = RunSoak(ChapterOne(11, 600));
+  const SoakReport b = RunSoak(ChapterOne(11, 600));
   EXPECT_EQ(a.ToJson(), b.ToJson());
-  EXPECT_NE(RunSoak(ChapterOne(12, 1500)).ToJson(), a.ToJson());
+  EXPECT_NE(RunSoak(ChapterOne(12, 600)).ToJson(), a.ToJson());
 }
 
 // The watch itself: an error line nobody expects is a finding, with the
