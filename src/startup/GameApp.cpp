@@ -22,6 +22,7 @@
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
 #include "ui/ADManager.h"
+#include "ui/SettingPanel.h"
 #include "ui/PanelUiLink.h"
 
 namespace yh {
@@ -75,6 +76,14 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   if (options_.standInAds) ADManager::Instance().ConfigureStandIns(*engine_, AdSettings::FromEnvironment());
   else ADManager::Instance().Configure(engine_.get(), nullptr, nullptr, AdSettings{});
 
+  // The settings panel's way back: the same return an ending takes (the
+  // content stays loaded, the title reads the save again).
+  SettingPanel::SetReturnToTitle([](std::function<void()> loaded) {
+    SceneLoader::Instance().CallOnNextLoad(std::move(loaded));
+    if (GameManager::Instance) GameManager::Instance->OnBackToTitle();
+    else SceneLoader::Instance().LoadScene(kTitleSceneIndex, true);
+  });
+
   quitListener_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<QuitRequest>([this](const QuitRequest&) {
     quit_ = true;
   }));
@@ -82,6 +91,7 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
 
 GameApp::~GameApp() {
   quitListener_.reset();
+  SettingPanel::SetReturnToTitle(nullptr);
   ADManager::Instance().Shutdown();
   // Components hear OnDestroy while the services they use still exist.
   engine_.reset();

@@ -139,6 +139,10 @@ bool SceneLoader::Activate(int buildIndex) {
   currentIndex_ = buildIndex;
   ++activations_;
   Log::Info("进入场景" + name);
+  if (auto fn = std::move(onNextLoad_)) {
+    onNextLoad_ = nullptr;
+    fn();
+  }
   return true;
 }
 

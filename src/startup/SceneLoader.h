@@ -16,6 +16,7 @@
 //
 // Unlike a flag that is set once and never cleared, isDone follows each
 // request: a wait for the game scene really waits for the game scene.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ class SceneLoader : public Component, public SceneLoading {
   Node* CurrentScene() const { return currentScene_.Get(); }
   int CurrentSceneIndex() const { return CurrentScene() ? currentIndex_ : -1; }
   int Activations() const { return activations_; }
+  // Runs `fn` once, right after the next scene has been activated.
+  void CallOnNextLoad(std::function<void()> fn) { onNextLoad_ = std::move(fn); }
 
   void Awake() override;
   void FixedUpdate(float dt) override;
@@ -74,6 +77,7 @@ class SceneLoader : public Component, public SceneLoading {
   NodeRef currentScene_;
   int currentIndex_ = -1;
   int activations_ = 0;
+  std::function<void()> onNextLoad_;
   std::vector<NodeRef> kept_;
 };
 

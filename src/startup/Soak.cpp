@@ -344,14 +344,19 @@ class Soak {
       if (!click || !Interactable(click) || in.TapTarget(at) != click) return;
       if (!seen.insert(click).second || Excluded(click)) return;
       TargetKind kind = TargetKind::Plain;
-      int weight = 2;
+      int weight = 4;
       if (OnSelfOrAncestors<HoldButton>(click, 0)) {
         kind = TargetKind::Hold;
       } else if (OnSelfOrAncestors<EventObj>(click)) {
         kind = TargetKind::Event;
-        weight = 5;
+        weight = 10;
       } else if (OnSelfOrAncestors<ItemObj>(click)) {
         kind = TargetKind::Item;
+      } else if (click->Name() == "ReturnBtn" && click->Parent() && click->Parent()->Parent() &&
+                 click->Parent()->Parent()->Name() == "SettingPanel") {
+        // Leaving for the title is taken now and then, as a player does,
+        // not as often as any other button.
+        weight = 1;
       }
       targets.push_back(Target{in.UnderPointer(at), at, kind, weight});
     });

@@ -71,7 +71,9 @@ TEST(SoakReplay, TheSameSeedGivesTheSameRun) {
 // The watch itself: an error line nobody expects is a finding, with the
 // taps that led to it; the known diagnostics are not.
 TEST(SoakWatch, AnUnexpectedErrorLineIsAFindingWithItsTaps) {
-  SoakOptions o = ChapterOne(5, 400);
+  // Enough taps that some activation is certain to log its line; the run
+  // stops at the first finding.
+  SoakOptions o = ChapterOne(5, 3000);
   o.expectedErrors = {"message = soak:"};  // "莫得" is no longer expected
   o.stopAtFirst = true;
   const SoakReport r = RunSoak(o);
@@ -79,7 +81,7 @@ TEST(SoakWatch, AnUnexpectedErrorLineIsAFindingWithItsTaps) {
   EXPECT_EQ(r.findings[0].kind, "error-log");
   EXPECT_NE(r.findings[0].message.find("莫得"), std::string::npos);
   EXPECT_FALSE(r.findings[0].tapLog.empty());
-  EXPECT_LT(r.taps, 400);
+  EXPECT_LT(r.taps, 3000);
   EXPECT_NE(r.ToJson().find("\"replay\":\"youhe-tool soak --seed 5 --chapter 1 --taps"), std::string::npos);
 }
 

@@ -304,4 +304,41 @@ TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
 }
 
 }  // namespace
+
+
+// The settings panel's return reaches the title the way an ending does: the
+// kept game manager goes on and Start continues the stored save.
+class SettingsReturnTest : public StartupTest {
+ protected:
+  void BeforeStart() override {
+    E().Templates().AddInline("Game", nlohmann::json::parse(R"({"name": "Game", "size": [720, 1600], "children": [
+      {"name": "Stage"},
+      {"name": "Settings", "components": [{"type": "TemplateSlot", "template": "SettingPanel"}]}]})"));
+  }
+};
+
+TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndPlaysItsMusic) {
+  prefs.SetString("TempData", kChapter2Start);
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  GameManager* gm = GameManager::Instance;
+  Node* settings = Find("Game/Settings");
+  ASSERT_NE(settings, nullptr);
+  settings->SetActive(true);
+  Node* panel = settings->ChildCount() ? settings->ChildAt(0) : nullptr;
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  E().Frame(kFrame);
+  log->Clear();
+  ASSERT_TRUE(Tap(panel->PathFromRoot() + "/Panel/ReturnBtn"));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.5f));
+  EXPECT_TRUE(log->Contains("回调")) << "the title music starts once the title is up";
+  EXPECT_FALSE(log->Contains("标题场景尚未接入"));
+  ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 0.7f));
+  EXPECT_EQ(GameManager::Instance, gm);
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+}
+
 }  // namespace yh::test
