@@ -323,8 +323,15 @@ class Soak {
   // --- finding what can be tapped
   static bool Excluded(Node* n) {
     // Declining the agreement closes the game: the run would end there.
-    for (Node* p = n; p; p = p->Parent())
+    // The settings' return to the title leads to the title's Delete, which
+    // throws the run's progress away; the return has its own test, the soak
+    // stays in the game where the content is.
+    for (Node* p = n; p; p = p->Parent()) {
       if (p->Name() == "NBtn") return true;
+      if (p->Name() == "ReturnBtn" && p->Parent() && p->Parent()->Parent() &&
+          p->Parent()->Parent()->Name() == "SettingPanel")
+        return true;
+    }
     return false;
   }
 
@@ -344,19 +351,14 @@ class Soak {
       if (!click || !Interactable(click) || in.TapTarget(at) != click) return;
       if (!seen.insert(click).second || Excluded(click)) return;
       TargetKind kind = TargetKind::Plain;
-      int weight = 4;
+      int weight = 2;
       if (OnSelfOrAncestors<HoldButton>(click, 0)) {
         kind = TargetKind::Hold;
       } else if (OnSelfOrAncestors<EventObj>(click)) {
         kind = TargetKind::Event;
-        weight = 10;
+        weight = 5;
       } else if (OnSelfOrAncestors<ItemObj>(click)) {
         kind = TargetKind::Item;
-      } else if (click->Name() == "ReturnBtn" && click->Parent() && click->Parent()->Parent() &&
-                 click->Parent()->Parent()->Name() == "SettingPanel") {
-        // Leaving for the title is taken now and then, as a player does,
-        // not as often as any other button.
-        weight = 1;
       }
       targets.push_back(Target{in.UnderPointer(at), at, kind, weight});
     });
