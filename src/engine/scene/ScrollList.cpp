@@ -5,22 +5,12 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ListContent.h"
 #include "engine/scene/Template.h"
 
 namespace yh {
 
-Node* ScrollList::Content() {
-  if (Node* c = content_.Get()) return c;
-  Node* self = GetNode();
-  if (!self) return nullptr;
-  Node* c = self->FindPath("Content");
-  if (!c) {
-    c = self->CreateChild("Content");
-    c->size = self->size;
-  }
-  content_ = NodeRef(c);
-  return c;
-}
+Node* ScrollList::Content() { return ListContent(GetNode(), content_); }
 
 void ScrollList::Awake() { Content(); }
 
