@@ -1,11 +1,21 @@
 // Feeds arbitrary text to the content checker as one of the ten data files,
-// the other nine being the stage fixture's. The checker must report, never
-// crash, hang or throw, and every diagnostic must carry a code, a known
-// severity and a message; an error count of zero must mean Ok().
+// the other nine being those of fuzz/check_base (a smaller, compact copy of
+// the stage fixture: a map with an item use, a panel, a small map, a move
+// event and fades, and something for every other file). The checker must
+// report, never crash, hang or throw, and every diagnostic must carry a code,
+// a known severity and a message; an error count of zero must mean Ok().
 //
 // The first byte picks the file and whether the code's own lists apply; the
 // rest is the file's text. YOUHE_SOURCE (default ".") is the repository the
-// fixture and assets are taken from.
+// base and assets are taken from.
+//
+// Kept cheap so that a campaign reaches millions of runs: the texts stay in
+// memory; the base is small; only the diagnostics that can carry the input's
+// own bytes (those of the fuzzed file and of the set as a whole) are
+// formatted, since the base alone yields some two hundred unchanging ones;
+// and the asset root is a small one made at start-up (every sprite, a few
+// clips and templates), since the code's own lists otherwise had every clip
+// decoded and every template parsed on every run, the same work each time.
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,41 +24,58 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "content/check/Checker.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const char* const kFiles[] = {"MapEvent", "AutoEvent", "PhoneEvent", "EventPanelData", "MapData",
                               "DialogGroup", "DialogData", "Item", "Tips", "MazeData"};
 constexpr int kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
 
+namespace fs = std::filesystem;
+
+// Clips and templates the small asset root keeps: one of each kind the data
+// can name, so both the found and the missing paths stay reachable.
+const char* const kClips[] = {"开锁_audio.ogg", "BGM01.ogg"};
+const char* const kTemplates[] = {"SkipObj.json"};
+
 struct Work {
   std::string source;
-  std::string dir;  // a private copy of the fixture, one file rewritten per run
+  std::string assets;  // the small asset root
+  yh::check::DataTexts base;
 
   Work() {
     const char* s = std::getenv("YOUHE_SOURCE");
     source = s && *s ? s : ".";
     char tmpl[] = "/tmp/fuzz_check_XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
-    dir = tmpl;
-    Restore();
+    assets = tmpl;
+    std::error_code ec;
+    fs::create_directory_symlink(fs::absolute(source + "/assets/sprites"), assets + "/sprites", ec);
+    fs::create_directories(assets + "/audio", ec);
+    fs::create_directories(assets + "/templates", ec);
+    for (const auto& e : fs::directory_iterator(source + "/tests/fixtures/stage/audio", ec))
+      fs::copy_file(e.path(), assets + "/audio/" + e.path().filename().string(), ec);
+    for (const char* c : kClips) fs::copy_file(source + "/assets/audio/" + c, assets + "/audio/" + c, ec);
+    for (const char* t : kTemplates)
+      fs::copy_file(source + "/assets/templates/" + t, assets + "/templates/" + t, ec);
+    for (const char* f : kFiles) {
+      std::ifstream in(source + "/fuzz/check_base/" + f + ".json", std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "no fuzz/check_base under %s (set YOUHE_SOURCE)\n", source.c_str());
+        std::abort();
+      }
+      std::stringstream ss;
+      ss << in.rdbuf();
+      base.emplace(f, ss.str());
+    }
   }
   ~Work() {
     std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  void Restore(const char* only = nullptr) {
-    for (const char* f : kFiles) {
-      if (only && std::string(only) != f) continue;
-      std::error_code ec;
-      fs::copy_file(source + "/tests/fixtures/stage/" + f + ".json", dir + "/" + f + ".json",
-                    fs::copy_options::overwrite_existing, ec);
-    }
+    fs::remove_all(assets, ec);  // the link only, not what it points at
   }
 };
 
@@ -63,28 +90,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   Work& w = TheWork();
   const char* file = kFiles[data[0] % kFileCount];
-  const std::string path = w.dir + "/" + file + ".json";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-  }
+  std::string& text = w.base.find(file)->second;
+  std::string kept(reinterpret_cast<const char*>(data + 1), size - 1);
+  text.swap(kept);
+
   yh::check::CheckOptions options;
-  options.dataDir = w.dir;
-  options.assetRoot = w.source + "/assets";
+  options.dataDir = w.source + "/fuzz/check_base";
+  options.assetRoot = w.assets;
   options.codeNames = (data[0] / kFileCount) % 2 == 1;
-  const yh::check::CheckReport report = yh::check::CheckContent(options);
+  const yh::check::CheckReport report = yh::check::CheckContentTexts(w.base, options);
+  text.swap(kept);
+
+  yh::check::CheckReport touched;
+  touched.files = report.files;
+  touched.records = report.records;
   for (const auto& d : report.diagnostics) {
-    if (d.code.empty() || d.message.empty() || d.Text().empty()) {
+    if (d.code.empty() || d.message.empty()) {
       std::fprintf(stderr, "diagnostic without code or message: %s\n", d.Text().c_str());
       std::abort();
     }
     if (d.severity != yh::check::Severity::Error && d.severity != yh::check::Severity::Warning &&
         d.severity != yh::check::Severity::Note)
       std::abort();
+    if (d.file.empty() || d.file == file) touched.diagnostics.push_back(d);
   }
   if (report.Ok() != (report.Count(yh::check::Severity::Error) == 0)) std::abort();
-  (void)yh::check::FormatJson(report);
-  (void)yh::check::FormatText(report);
-  w.Restore(file);
+  (void)report.Summary();
+  (void)yh::check::FormatJson(touched);
+  (void)yh::check::FormatText(touched);
   return 0;
 }

@@ -254,6 +254,32 @@ TEST(Check, EmptyAndMissingFolders) {
   EXPECT_TRUE(r.Has("E001"));
 }
 
+// Texts handed over in memory are judged exactly as the same files on disk.
+TEST(Check, TextsInMemoryReadLikeTheFolder) {
+  ContentCopy c;
+  c.Set("MapEvent", "11", "normalText", 999);  // one fault, so there is something to compare
+  CheckOptions o;
+  o.dataDir = (c.Root() / "data").string();
+  o.codeNames = false;
+  const CheckReport fromDisk = CheckContent(o);
+  ASSERT_TRUE(fromDisk.Has("E102")) << Codes(fromDisk);
+
+  DataTexts texts;
+  for (const auto& e : fs::directory_iterator(c.Root() / "data")) {
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    texts.emplace(e.path().stem().string(), ss.str());
+  }
+  const CheckReport inMemory = CheckContentTexts(texts, o);
+  EXPECT_EQ(Codes(inMemory), Codes(fromDisk));
+  EXPECT_EQ(inMemory.Summary(), fromDisk.Summary());
+
+  texts.erase("Tips");
+  EXPECT_TRUE(CheckContentTexts(texts, o).Has("E002"));
+  EXPECT_TRUE(CheckContentTexts({}, o).Has("N001"));
+}
+
 TEST(Check, StartStatesCountAsWriters) {
   ContentCopy c;
   c.Set("MapEvent", "11", "showSwitch", "20|31");

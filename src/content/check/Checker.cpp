@@ -102,6 +102,10 @@ void ReportScope(const Content& c, CheckReport& report, Reporter& out) {
   }
 }
 
+// The game's reading order.
+const char* const kFiles[] = {"MazeData",   "Item",        "MapEvent",   "AutoEvent",      "MapData",
+                              "DialogData", "DialogGroup", "PhoneEvent", "EventPanelData", "Tips"};
+
 }  // namespace
 
 std::string Diagnostic::Text() const {
@@ -175,11 +179,17 @@ CheckReport CheckContent(const CheckOptions& options) {
     return report;
   }
 
-  static const char* const kFiles[] = {"MazeData",   "Item",        "MapEvent",   "AutoEvent",      "MapData",
-                                       "DialogData", "DialogGroup", "PhoneEvent", "EventPanelData", "Tips"};
-  std::map<std::string, std::string, std::less<>> texts;
+  DataTexts texts;
   for (const char* f : kFiles)
     if (auto t = ReadWhole(dir / (std::string(f) + ".json"))) texts.emplace(f, std::move(*t));
+  return CheckContentTexts(texts, options);
+}
+
+CheckReport CheckContentTexts(const DataTexts& texts, const CheckOptions& options) {
+  CheckReport report;
+  Reporter out(report);
+  std::error_code ec;
+  const fs::path dir(options.dataDir);
   if (texts.empty()) {
     out.Add(Severity::Note, "N001", "", "", "",
             "no data files in " + options.dataDir + " yet; nothing to check");

@@ -8,6 +8,8 @@
 // Every diagnostic has a stable code (E = error, W = warning, N = note) and
 // a location (file, record, key) so tools and authors can act on it. The
 // checker never throws and never stops at the first fault.
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,12 @@ struct CheckReport {
 };
 
 CheckReport CheckContent(const CheckOptions& options);
+
+// The data files' texts by name ("MapEvent"), as CheckContent reads them from
+// options.dataDir (which then only names the folder in messages and places
+// the default asset root); a name left out is a missing file.
+using DataTexts = std::map<std::string, std::string, std::less<>>;
+CheckReport CheckContentTexts(const DataTexts& texts, const CheckOptions& options);
 
 // One diagnostic per line, then the summary line.
 std::string FormatText(const CheckReport& report);
