@@ -1,5 +1,6 @@
-// Scene costs per frame: updating a 1,000-node tree with components, and one
-// hit test in it (goal: at most 20 us per hit test).
+// Scene costs per frame: updating a 1,000-node tree with components (also
+// with hidden panels waiting to start), and one hit test in it (goal: at most
+// 20 us per hit test).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,6 +51,22 @@ void BM_FrameOf1000Nodes(benchmark::State& state) {
   state.counters["nodes"] = 10 + 10 * 10 * 11;
 }
 BENCHMARK(BM_FrameOf1000Nodes)->Unit(benchmark::kMicrosecond);
+
+// The same tree with ten hidden panels of 100 images each, as the game keeps
+// its closed panels: their components wait to start, frame after frame.
+void BM_FrameWithHiddenPanels(benchmark::State& state) {
+  Engine e;
+  BuildTree(e);
+  for (int p = 0; p < 10; ++p) {
+    Node* hidden = e.Root().CreateChild("Hidden" + std::to_string(p));
+    hidden->SetActive(false);
+    for (int i = 0; i < 100; ++i) hidden->CreateChild("Item" + std::to_string(i))->AddComponent<Image>();
+  }
+  e.Frame(1.0f / 60);
+  for (auto _ : state) e.Frame(1.0f / 60);
+  state.counters["nodes"] = 10 + 10 * 10 * 11 + 10 * 101;
+}
+BENCHMARK(BM_FrameWithHiddenPanels)->Unit(benchmark::kMicrosecond);
 
 // The worst case: the point lands on the lowest panel, so every panel above
 // it is searched first.

@@ -102,7 +102,7 @@ void Engine::Frame(float dt) {
   RunStarts();
 
   // 4. Update, in tree order; created this frame means updated next frame
-  CollectStarted(*root_);
+  CollectStarted(*root_, false);
   auto& snap = impl_->snapshot;
   for (size_t i = 0; i < snap.size(); ++i) {
     Component* c = snap[i].first;  // plain locals: clang 14 cannot capture structured bindings
@@ -117,7 +117,7 @@ void Engine::Frame(float dt) {
     // despite rounding.
     while (fixedAccumulator_ + 1e-5f >= step) {
       fixedAccumulator_ -= step;
-      CollectStarted(*root_);
+      CollectStarted(*root_, true);
       for (size_t i = 0; i < snap.size(); ++i) {
         Component* c = snap[i].first;
         if (snap[i].second.Alive() && c->IsActiveAndEnabled()) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(step); });
@@ -155,27 +155,30 @@ void Engine::RunStarts() {
   if (pending.empty()) return;
   // Start may create components (appended here, started in this same pass)
   // or destroy others (their LifeRef is dead by then).
-  std::vector<Node::PendingStart> waiting;
+  // Those still waiting (inactive or disabled) are kept in place, in order:
+  // hidden panels keep many components waiting, frame after frame.
+  size_t kept = 0;
   for (size_t i = 0; i < pending.size(); ++i) {
-    Node::PendingStart p = pending[i];
+    Node::PendingStart p = pending[i];  // a copy: Start may grow the list
     if (!p.life.Alive() || p.component->started_) continue;
     if (!p.component->IsActiveAndEnabled()) {
-      waiting.push_back(std::move(p));  // starts once it becomes active
+      pending[kept++] = std::move(p);  // starts once it becomes active
       continue;
     }
     p.component->started_ = true;
     Guarded("Start", p.component, [&] { p.component->Start(); });
   }
-  pending = std::move(waiting);
+  pending.resize(kept);
 }
 
-void Engine::CollectStarted(Node& node) {
+void Engine::CollectStarted(Node& node, bool fixed) {
   auto& snap = impl_->snapshot;
   if (&node == root_.get()) snap.clear();
   if (!node.active_ || node.destroyed_) return;
   for (auto& c : node.components_)
-    if (c->started_ && c->enabled && c->life_.Alive()) snap.emplace_back(c.get(), c->Life());
-  for (auto& ch : node.children_) CollectStarted(*ch);
+    if (c->started_ && c->enabled && !(fixed ? c->noFixedUpdate_ : c->noUpdate_) && c->life_.Alive())
+      snap.emplace_back(c.get(), c->Life());
+  for (auto& ch : node.children_) CollectStarted(*ch, fixed);
 }
 
 void Engine::Destroy(Node* node) {

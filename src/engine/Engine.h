@@ -94,7 +94,9 @@ class Engine {
   // on the bus.
  private:
   void RunStarts();
-  void CollectStarted(Node& node);
+  // The started components of active nodes that have an Update (fixed:
+  // a FixedUpdate), in tree order.
+  void CollectStarted(Node& node, bool fixed);
 
   EngineConfig config_;
   std::unique_ptr<Node> root_;

@@ -47,6 +47,9 @@ Engine* Component::GetEngine() const {
   return Engine::Current();
 }
 
+void Component::Update(float) { noUpdate_ = true; }
+void Component::FixedUpdate(float) { noFixedUpdate_ = true; }
+
 bool Component::IsActiveAndEnabled() const {
   return enabled && node_ && !IsDestroyed() && !node_->IsDestroyed() && node_->ActiveInHierarchy();
 }

@@ -55,11 +55,10 @@ class Component {
   LifeRef Life() const { return life_.Ref(); }
   bool IsDestroyed() const { return !life_.Alive(); }
 
-  // Lifecycle.
+  // Lifecycle (Update and FixedUpdate are below: override them in any
+  // section; the engine calls them).
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
-  virtual void FixedUpdate(float /*dt*/) {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -117,10 +116,18 @@ class Component {
  private:
   friend class Node;
   friend class Engine;
+  // Private so that only the engine calls them: the base bodies then run only
+  // for a class that does not override them, and note that, so the engine
+  // stops visiting the many components (images, texts, buttons) that have
+  // nothing to do each frame. An override cannot call them.
+  virtual void Update(float dt);
+  virtual void FixedUpdate(float dt);
   void ReportMissingComponent(std::string_view path, const std::type_info& type);
   Node* node_ = nullptr;
   bool started_ = false;
   bool awoken_ = false;
+  bool noUpdate_ = false;
+  bool noFixedUpdate_ = false;
   Lifetime life_;
   std::vector<Subscription> subscriptions_;
 };

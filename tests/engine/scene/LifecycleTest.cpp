@@ -175,6 +175,46 @@ TEST(EngineLoop, FixedStepsFollowGameTimeAndSuspendStopsIt) {
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+// The engine stops visiting components whose class keeps the empty Update
+// or FixedUpdate; one that overrides either, itself or through a class it
+// derives from, must still get every call, also when it is added between
+// frames of components that have none, and in tree order.
+class MiddleUpdater : public Component {
+ public:
+  explicit MiddleUpdater(std::vector<std::string>* log) : log_(log) {}
+  void Update(float) override { log_->push_back(GetNode()->Name()); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+class LeafOfUpdater : public MiddleUpdater {
+ public:
+  using MiddleUpdater::MiddleUpdater;
+  void Start() override {}
+};
+class Idle : public Component {};
+
+TEST(EngineLoop, OnlyClassesWithUpdatesAreUpdatedAndNoneIsMissed) {
+  test::Harness h;
+  std::vector<std::string> log;
+  for (int i = 0; i < 3; ++i) h.Root().CreateChild("idle" + std::to_string(i))->AddComponent<Idle>();
+  h.Root().CreateChild("leaf")->AddComponent<LeafOfUpdater>(&log);
+  auto* fixed = h.Root().CreateChild("fixed")->AddComponent<FixedCounter>();
+  h.Frame(0.02f);
+  h.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"leaf", "leaf"}));
+  EXPECT_EQ(fixed->steps, 2);  // the first frame starts it, then one step per frame
+
+  Node* first = h.Root().AddChild(std::make_unique<Node>("first"), 0);
+  first->AddComponent<Idle>();
+  first->AddComponent<MiddleUpdater>(&log);
+  log.clear();
+  h.Frame(0.02f);  // added between frames: started and updated in this one
+  h.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "leaf", "first", "leaf"}));
+  EXPECT_EQ(fixed->steps, 4);
+}
+
 TEST(EngineLoop, LongFramesAreCut) {
   test::Harness h;
   h.Frame(5.0f);
