@@ -13,13 +13,9 @@ namespace yh::test {
 
 namespace {
 
-// Taps per seed. The sanitizer build runs the game some forty times slower;
-// fewer taps there keep each seed to a couple of minutes.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kTapsPerSeed = 3500;
-#else
+// Taps per seed, in both builds: four seeds make 32,000 taps, and a seed
+// takes about a minute and a half in the sanitizer build.
 constexpr int kTapsPerSeed = 8000;
-#endif
 
 SoakOptions ChapterOne(std::uint64_t seed, int taps) {
   SoakOptions o;
