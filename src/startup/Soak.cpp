@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "content/CodeConstants.h"
 #include "content/ResManager.h"
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
@@ -52,23 +53,25 @@ constexpr int kTitleScene = 1;
 // by the signal handler and the sanitizer's death callback.
 struct CrashNote {
   unsigned long long seed = 0;
-  int chapter = 1;
+  char start[16384] = {0};  // "--chapter 1", "--save DIGITS" or the start's own name
   volatile int taps = 0;
   char last[256] = {0};
 };
 CrashNote g_note;
 
 void WriteCrashNote() {
-  char buf[512];
-  const int n = std::snprintf(buf, sizeof buf,
-                              "\nsoak: the process is ending at tap %d (last: %s); replay with "
-                              "youhe-tool soak --seed %llu --chapter %d --taps %d\n",
-                              static_cast<int>(g_note.taps), g_note.last, g_note.seed, g_note.chapter,
-                              static_cast<int>(g_note.taps) + 1);
-  if (n > 0) {
-    const ssize_t ignored = write(2, buf, static_cast<size_t>(std::min(n, static_cast<int>(sizeof buf) - 1)));
+  auto put = [](const char* text, int n) {
+    if (n <= 0) return;
+    const ssize_t ignored = write(2, text, static_cast<size_t>(n));
     (void)ignored;
-  }
+  };
+  char buf[512];
+  int n = std::snprintf(buf, sizeof buf, "\nsoak: the process is ending at tap %d (last: %s); replay with youhe-tool soak --seed %llu ",
+                        static_cast<int>(g_note.taps), g_note.last, g_note.seed);
+  put(buf, std::min(n, static_cast<int>(sizeof buf) - 1));
+  put(g_note.start, static_cast<int>(std::strlen(g_note.start)));
+  n = std::snprintf(buf, sizeof buf, " --taps %d\n", static_cast<int>(g_note.taps) + 1);
+  put(buf, std::min(n, static_cast<int>(sizeof buf) - 1));
 }
 
 extern "C" void SoakOnSignal(int sig) {
@@ -213,11 +216,12 @@ class Soak {
   explicit Soak(const SoakOptions& o) : o_(o), rng_(o.seed) {
     report_.seed = o.seed;
     report_.chapter = o.chapter;
+    if (!o.startSave.empty()) report_.startName = o.startName.empty() ? "--save " + o.startSave : o.startName;
   }
 
   SoakReport Run() {
     g_note.seed = o_.seed;
-    g_note.chapter = o_.chapter;
+    std::snprintf(g_note.start, sizeof g_note.start, "%s", report_.StartArgument().c_str());
     g_note.taps = 0;
     g_note.last[0] = 0;
     auto sink = std::make_shared<SoakSink>();
@@ -242,7 +246,15 @@ class Soak {
     prefs_ = &prefs;
     prefs.SetString("Agreement", "ture");
     const int chapter = o_.chapter >= 1 && o_.chapter <= 3 ? o_.chapter : 1;
-    prefs.SetString("TempData", DataLoader::ChapterStartString(chapter));
+    if (!o_.startSave.empty()) {
+      SaveData probe;
+      std::string why;
+      if (!ReadSaveString(o_.startSave, probe, why, SaveLog::Quiet)) {
+        Find("start", "the start save does not read: " + why);
+        return;
+      }
+    }
+    prefs.SetString("TempData", o_.startSave.empty() ? DataLoader::ChapterStartString(chapter) : o_.startSave);
     GameOptions go;
     go.assetsDir = o_.assetsDir;
     go.contentDir = o_.dataDir.empty() ? o_.assetsDir + "/data" : o_.dataDir;
@@ -321,13 +333,15 @@ class Soak {
   }
 
   // --- finding what can be tapped
-  static bool Excluded(Node* n) {
+  bool Excluded(Node* n) const {
     // Declining the agreement closes the game: the run would end there.
     // The settings' return to the title leads to the title's Delete, which
     // throws the run's progress away; the return has its own test, the soak
-    // stays in the game where the content is.
+    // stays in the game where the content is. For the same reason the
+    // title's Delete is left alone until the run has entered its start.
     for (Node* p = n; p; p = p->Parent()) {
       if (p->Name() == "NBtn") return true;
+      if (!enteredGame_ && p->Name() == "DeleteDataButton") return true;
       if (p->Name() == "ReturnBtn" && p->Parent() && p->Parent()->Parent() &&
           p->Parent()->Parent()->Name() == "SettingPanel")
         return true;
@@ -489,6 +503,7 @@ class Soak {
     StageManager* stage = StageManager::Instance();
     const int scene = app_->Scenes().CurrentSceneIndex();
     if (scene == kTitleScene && lastScene_ == kGameScene) ++report_.titleReturns;
+    if (scene == kGameScene) enteredGame_ = true;
     lastScene_ = scene;
     if (scene == kGameScene && stage) report_.maps.insert(GameManager::playerInfo.mapIndex);
     WatchPanel(stage);
@@ -501,7 +516,7 @@ class Soak {
     std::vector<LogLine> lines;
     lines.swap(sink_->lines);
     for (const auto& l : lines) {
-      if (l.level == LogLevel::Error && !Expected(l.text)) Find("error-log", l.text);
+      if (l.level == LogLevel::Error && !Expected(l.text) && !ContentEnd(l.text)) Find("error-log", l.text);
       if (l.level != LogLevel::Info) continue;
       int n;
       if ((n = NumberAfter(l.text, "Click")) >= 0) report_.eventsTapped.insert(n);
@@ -515,6 +530,27 @@ class Soak {
         report_.phoneEvents.insert(n);
       }
     }
+  }
+
+  // The stage's "地图N没有记录，保留当前地图" for a map of a chapter that has
+  // no map at all in this content: the story's door to a chapter not
+  // written yet, not a fault. Any other missing map is.
+  bool ContentEnd(const std::string& text) {
+    static const std::string kPrefix = "地图", kMissing = "没有记录";
+    if (text.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+    const size_t at = text.find(kMissing, kPrefix.size());
+    if (at == std::string::npos || at == kPrefix.size() || at - kPrefix.size() > 8) return false;
+    int map = 0;
+    for (size_t i = kPrefix.size(); i < at; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      map = map * 10 + (text[i] - '0');
+    }
+    const int chapter = code::ChapterOfMap(map);
+    if (chapter == 0) return false;
+    for (const auto& m : ResManager::Instance().mapDataList)
+      if (code::ChapterOfMap(m->index) == chapter) return false;
+    report_.contentEnds.insert(map);
+    return true;
   }
 
   void WatchPanel(StageManager* stage) {
@@ -641,6 +677,7 @@ class Soak {
   Prefs* prefs_ = nullptr;
   double gameTime_ = 0;
   std::vector<std::string> tapLog_;
+  bool enteredGame_ = false;  // the game scene has been up once
   int lastScene_ = -1;
   std::string panelName_;
   SaveData panelState_;
@@ -671,9 +708,15 @@ SoakReport RunSoak(const SoakOptions& options) {
   return Soak(options).Run();
 }
 
+std::string SoakReport::StartArgument() const {
+  return startName.empty() ? "--chapter " + std::to_string(chapter) : startName;
+}
+
 std::string SoakReport::ToJson() const {
   std::ostringstream o;
-  o << "{\"seed\":" << seed << ",\"chapter\":" << chapter << ",\"taps\":" << taps << ",\"drags\":" << drags
+  o << "{\"seed\":" << seed << ",\"chapter\":" << chapter;
+  if (!startName.empty()) o << ",\"start\":" << Quote(startName);
+  o << ",\"taps\":" << taps << ",\"drags\":" << drags
     << ",\"holds\":" << holds << ",\"itemUses\":" << itemUses << ",\"emptyScreens\":" << emptyScreens
     << ",\"gameSeconds\":" << static_cast<long long>(gameSeconds) << ",\"saves\":" << saves
     << ",\"titleReturns\":" << titleReturns << ",\"ads\":{\"shown\":" << ads << ",\"granted\":" << adsGranted
@@ -696,13 +739,14 @@ std::string SoakReport::ToJson() const {
     << ",\"panels\":[";
   for (size_t i = 0; i < neverPanels.size(); ++i) o << (i ? "," : "") << Quote(neverPanels[i]);
   o << "]}";
+  o << ",\"contentEnds\":" << JoinInts(contentEnds);
   o << ",\"findings\":[";
   for (size_t i = 0; i < findings.size(); ++i) {
     const SoakFinding& f = findings[i];
     o << (i ? "," : "") << "{\"kind\":" << Quote(f.kind) << ",\"message\":" << Quote(f.message)
       << ",\"tap\":" << f.tap << ",\"gameTime\":" << static_cast<long long>(f.gameTime) << ",\"replay\":"
-      << Quote("youhe-tool soak --seed " + std::to_string(seed) + " --chapter " + std::to_string(chapter) +
-               " --taps " + std::to_string(f.tap + 1))
+      << Quote("youhe-tool soak --seed " + std::to_string(seed) + " " + StartArgument() + " --taps " +
+               std::to_string(f.tap + 1))
       << ",\"tapLog\":[";
     for (size_t k = 0; k < f.tapLog.size(); ++k) o << (k ? "," : "") << Quote(f.tapLog[k]);
     o << "]}";

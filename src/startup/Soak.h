@@ -32,6 +32,12 @@ struct SoakOptions {
   std::uint64_t seed = 1;
   int taps = 1000;
   int chapter = 1;            // the start state the game opens on (1..3)
+  // A save string to open on instead of the chapter's start (a point in the
+  // story a script reached), and how a replay line names it
+  // ("--after tests/play/chapter1.play:719"); the chapter still names the
+  // run.
+  std::string startSave;
+  std::string startName;
   std::string assetsDir = "assets";
   std::string dataDir;        // the data files; "" = assetsDir/data
   // Game seconds a busy flag, a covered screen or an empty screen may last
@@ -61,6 +67,7 @@ struct SoakFinding {
 struct SoakReport {
   std::uint64_t seed = 0;
   int chapter = 1;
+  std::string startName;  // as given in the options ("" = the chapter's start)
   int taps = 0;          // taps made (clicks, drags and holds)
   int drags = 0;
   int holds = 0;
@@ -80,12 +87,19 @@ struct SoakReport {
   std::map<std::string, int> panelsOpened;  // template name -> times
   std::map<std::string, int> panelsSolved;  // closed with the story state changed
 
+  // Maps entered whose chapter has no content yet (the door to it): the
+  // stage keeps the current map and says so at error level, which is then
+  // not a finding.
+  std::set<int> contentEnds;
+
   // What the content has that the run never reached.
   std::vector<int> neverEvents, neverAutoEvents, neverDialogGroups, neverMaps;
   std::vector<std::string> neverPanels;
 
   std::vector<SoakFinding> findings;
 
+  // How a replay line names the start: startName, or "--chapter N".
+  std::string StartArgument() const;
   std::string ToJson() const;
 };
 

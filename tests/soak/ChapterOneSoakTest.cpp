@@ -5,8 +5,11 @@
 // (replay them with the `replay` command line of the finding).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "startup/PlayGame.h"
+#include "startup/PlayScript.h"
 #include "startup/Soak.h"
 
 namespace yh::test {
@@ -54,6 +57,89 @@ TEST_P(ChapterOneSoak, PlaysWithoutFindings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChapterOneSoak, ::testing::Values(1u, 2u, 3u, 4u));
+
+// From a chapter's start the random player rarely gets past the dolls'
+// room: the later rooms and puzzles are soaked from points of the scripted
+// playthrough instead. Each point is a section heading of the script; the
+// script is played up to the line before it and the soak starts from the
+// state reached there, through the title like any stored save.
+struct SoakPoint {
+  const char* heading;  // a comment line of tests/play/chapter1.play
+  std::uint64_t seed;
+  int lastMap;          // the room this point opens the later content from
+  const char* panel;    // a panel of that content the soak must open
+};
+
+void PrintTo(const SoakPoint& p, std::ostream* os) { *os << p.heading; }
+
+const SoakPoint kPoints[] = {
+    {"# The lane, the projector", 21, 1010, "ClockObj"},
+    {"# The temple photo", 22, 1011, "TempleObj"},
+    {"# On into chapter two", 23, 1012, nullptr},
+};
+
+std::string StateAt(const char* heading) {
+  const std::string path = std::string(YOUHE_SOURCE_DIR) + "/tests/play/chapter1.play";
+  std::ifstream in(path, std::ios::binary);
+  std::string text, line;
+  int number = 0, before = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!before && line.rfind(heading, 0) == 0) before = number - 1;
+    text += line + "\n";
+  }
+  if (!before) {
+    ADD_FAILURE() << "no heading \"" << heading << "\" in " << path;
+    return {};
+  }
+  PlayScript script;
+  std::string error;
+  if (!PlayScript::Parse(text, script, error)) {
+    ADD_FAILURE() << path << ": " << error;
+    return {};
+  }
+  PlayGameOptions po;
+  po.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
+  po.lastLine = before;
+  const PlayGameResult r = PlayGame(script, po);
+  if (!r.Ok()) {
+    ADD_FAILURE() << path << " up to line " << before << ": "
+                  << (r.launchError ? *r.launchError : r.failure->Describe());
+    return {};
+  }
+  return r.saveString;
+}
+
+class LaterContentSoak : public ::testing::TestWithParam<SoakPoint> {};
+
+TEST_P(LaterContentSoak, PlaysWithoutFindings) {
+  const SoakPoint& p = GetParam();
+  SoakOptions o = ChapterOne(p.seed, kTapsPerSeed / 2);
+  o.startSave = StateAt(p.heading);
+  ASSERT_FALSE(o.startSave.empty());
+  o.startName = std::string("--after tests/play/chapter1.play (before \"") + p.heading + "\")";
+  const SoakReport r = RunSoak(o);
+  EXPECT_TRUE(r.findings.empty()) << p.heading << ", seed " << p.seed << ":" << Findings(r);
+  EXPECT_EQ(r.StartArgument(), o.startName);
+  EXPECT_TRUE(r.maps.count(p.lastMap)) << "never reached map " << p.lastMap;
+  if (p.panel) EXPECT_TRUE(r.panelsOpened.count(p.panel)) << "never opened " << p.panel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LaterContentSoak, ::testing::ValuesIn(kPoints),
+                         [](const ::testing::TestParamInfo<SoakPoint>& info) {
+                           return "Map" + std::to_string(info.param.lastMap);
+                         });
+
+// A start save that does not read is a finding of its own, before any tap.
+TEST(SoakStart, AnUnreadableStartSaveIsAFinding) {
+  SoakOptions o = ChapterOne(1, 100);
+  o.startSave = "12";
+  const SoakReport r = RunSoak(o);
+  ASSERT_EQ(r.findings.size(), 1u);
+  EXPECT_EQ(r.findings[0].kind, "start");
+  EXPECT_EQ(r.taps, 0);
+  EXPECT_EQ(r.StartArgument(), "--save 12");
+}
 
 // The same seed plays the same game: a finding's seed and tap count are all
 // it takes to replay it.

@@ -1,0 +1,34 @@
+#pragma once
+// A play script (docs/play-scripts.md) on the whole game, headless, on the
+// simulated clock: the script's setup lines are the stored save, the
+// agreement is already accepted, the title's Start is tapped (and chapter
+// one picked for `start new`), then the lines are played once the game
+// scene is up. `youhe-tool play` prints what this returns; the soak starts
+// from where a script leaves the story.
+#include <optional>
+#include <string>
+
+#include "startup/PlayScript.h"
+
+namespace yh {
+
+struct PlayGameOptions {
+  std::string assetsDir = "assets";
+  std::string dataDir;  // "" = assetsDir/data
+  // Play the lines up to and including this line of the script (0: all).
+  int lastLine = 0;
+};
+
+struct PlayGameResult {
+  // The game could not be brought to the first line (it did not start, the
+  // title never offered Start, the game scene never came up).
+  std::optional<std::string> launchError;
+  std::optional<PlayFailure> failure;  // the first line that did not hold
+  // The story state at the end, whatever happened, as a save string.
+  std::string saveString;
+  bool Ok() const { return !launchError && !failure; }
+};
+
+PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options);
+
+}  // namespace yh
