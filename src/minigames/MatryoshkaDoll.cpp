@@ -105,6 +105,15 @@ void DollObj::InputItem() {
   if (GameManager* gm = GameManager::Instance) gm->RemoveItem(item, -1);
   WritePref(item);
   trueItem = item == inputItem;
+  SaveWithPref();
+}
+
+// The doll's preference is written at once; the save must follow at once,
+// or leaving before the next save point (the title, the app closed) would
+// bring back a save that still has the item in the bag while the doll holds
+// it too, or, after a take-out, an empty doll and a bag without the item.
+void DollObj::SaveWithPref() {
+  if (GameManager* gm = GameManager::Instance) gm->SaveData();
 }
 
 void DollObj::CloseDoll() {
@@ -136,6 +145,7 @@ void DollObj::OutputItem() {
   itemIndex = -1;
   WritePref(-1);
   trueItem = false;
+  SaveWithPref();
 }
 
 // --- DollLine ---------------------------------------------------------------

@@ -55,6 +55,7 @@ class DollObj : public Component {
   void ShowItemImage(int item);
 
  private:
+  void SaveWithPref();
   void WritePref(int item) const;
   int listener_ = 0;
 };

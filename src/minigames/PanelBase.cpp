@@ -7,6 +7,7 @@
 #include "engine/scene/Widgets.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
+#include "state/DollPrefs.h"
 #include "state/GameManager.h"
 
 namespace yh {
@@ -57,6 +58,17 @@ bool PanelBase::TakeHandItem(int item) {
 }
 
 void PanelBase::UnlockTips(const TargetTipsData& page) { UnlockTipsPage(page); }
+
+void PanelBase::UseUpItem(int item) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  if (!gm->HasItem(item))
+    if (Prefs* prefs = GameManager::GetPrefs(); prefs && TakeItemFromDolls(*prefs, item)) {
+      Log::Info("用掉了娃娃里的" + std::to_string(item) + "号物品");
+      return;
+    }
+  gm->RemoveItem(item, -1);
+}
 
 bool PanelBase::SetUpSkip(Node* container, std::function<void()> onSkip) {
   Engine* engine = GetEngine();

@@ -32,6 +32,10 @@ class PanelBase : public Component {
   // Whether `item` is in hand; if so the hand is emptied.
   static bool TakeHandItem(int item);
   static void UnlockTips(const TargetTipsData& page);
+  // Uses up an item whose finding the panel knows by a switch: from the bag
+  // or, when the player has put it into one of the nesting dolls, from that
+  // doll (the dolls take any item and keep it outside the bag).
+  static void UseUpItem(int item);
 
   // The skip dialog: "SkipObj" inside `container` (hidden); confirm asks for
   // a video and, once watched, runs `onSkip`; cancel hides the container.

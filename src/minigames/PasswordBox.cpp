@@ -129,7 +129,7 @@ void PasswordBox::CheckPassword() {
   gm->SetSwitch(kSwitchUnlocked, true);
   AudioController::PlayEffect("开锁");
   inputPasswordPanel->SetActive(false);
-  gm->RemoveItem(kItemClue, -1);
+  UseUpItem(kItemClue);
   OpenBox();
 }
 

@@ -175,7 +175,7 @@ void StrongBox::OpenBox() {
   doorObj->SetActive(false);
   SetBusy(false);
   if (GameManager* gm = GameManager::Instance) {
-    gm->RemoveItem(kItemSlip, -1);
+    UseUpItem(kItemSlip);
     gm->SetSwitch(kSwitchOpened, true);
   }
 }

@@ -160,7 +160,7 @@ void Temple::OnFinish() {
     completePhoto->GetNode()->SetActive(true);
     Tw::Fade(completePhoto, 1, kFade).OnComplete([this] {
       if (GameManager* gm = GameManager::Instance) {
-        gm->RemoveItem(kItemCorner, -1);
+        UseUpItem(kItemCorner);
         gm->SetSwitch(kSwitchWon, true);
         VariableData progress;
         progress.value = kProgressOnWin;

@@ -10,4 +10,16 @@ void ClearDollItems(Prefs& prefs) {
   for (int doll = kFirstDoll; doll <= kLastDoll; ++doll) prefs.DeleteKey(DollItemKey(doll));
 }
 
+bool TakeItemFromDolls(Prefs& prefs, int item) {
+  if (item < 0) return false;
+  for (int doll = kFirstDoll; doll <= kLastDoll; ++doll) {
+    const std::string key = DollItemKey(doll);
+    if (prefs.HasKey(key) && prefs.GetInt(key, -1) == item) {
+      prefs.SetInt(key, -1);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace yh

@@ -17,5 +17,7 @@ inline constexpr int kLastDoll = 12;
 std::string DollItemKey(int doll);
 // Forgets every doll's contents (the panel then writes -1 for each).
 void ClearDollItems(Prefs& prefs);
+// Empties the first doll (8 to 12) that holds `item`; false when none does.
+bool TakeItemFromDolls(Prefs& prefs, int item);
 
 }  // namespace yh

@@ -8,8 +8,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/MatryoshkaDoll.h"
+#include "state/DataLoader.h"
 #include "state/DollPrefs.h"
 #include "state/GameManager.h"
+#include "state/SaveData.h"
+#include "state/SaveString.h"
 
 namespace yh::test {
 namespace {
@@ -98,6 +101,31 @@ TEST_F(Dolls, OtherItemsAndOtherDollsChangeNothingAndSetNothing) {
   }
   EXPECT_EQ(p.game->ItemCount(110), 1);
   EXPECT_EQ(p.game->ItemCount(kTornPhoto), 1);
+}
+
+// What a doll holds is written to its preference at once, outside the save;
+// the save must be written with it, or leaving before the next save point
+// (the title, the app closed) brings back a bag that disagrees with the
+// dolls: the item in both, or after a take-out in neither.
+TEST_F(Dolls, TheSaveFollowsEveryItemPutInOrTakenOut) {
+  auto storedCount = [&](int item) {
+    SaveData stored;
+    std::string why;
+    EXPECT_TRUE(ReadSaveString(p.game->Prefs().GetString(kPrefTempData), stored, why, SaveLog::Quiet)) << why;
+    for (const auto& i : stored.itemList)
+      if (i.itemIndex == item) return i.itemCount;
+    return 0;
+  };
+  ASSERT_EQ(storedCount(2), 1);
+  TapDoll("BuddhaDoll");
+  TapDoll("BuddhaDoll", 2);
+  EXPECT_EQ(Pref(12), 2);
+  EXPECT_EQ(storedCount(2), 0) << "the stored bag still has what the doll holds";
+  TapDoll("BuddhaDoll");
+  TapDoll("BuddhaDoll");
+  TapDoll("BuddhaDoll");  // taken out
+  EXPECT_EQ(Pref(12), -1);
+  EXPECT_EQ(storedCount(2), 1) << "the stored bag lost what came out of the doll";
 }
 
 TEST_F(Dolls, ADollLeftClosedOnItsInputGivesTheInputBackOnTheNextOpening) {

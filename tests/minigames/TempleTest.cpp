@@ -14,6 +14,9 @@
 #include "minigames/Temple.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
+#include "state/DollPrefs.h"
+#include "state/GameManager.h"
+#include "engine/prefs/Prefs.h"
 #include "state/SaveData.h"
 #include "ui/ADManager.h"
 #include "ui/AdFakes.h"
@@ -31,15 +34,18 @@ const std::vector<int> kHome = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 class TemplePanel : public ::testing::Test {
  protected:
   // The photo as the story reaches it: the corner taken from the strong box.
-  void Open(bool usable = true) {
+  // With `cornerInDoll` the player has put the corner into a nesting doll
+  // (they take any item) instead of keeping it in the bag.
+  void Open(bool usable = true, bool cornerInDoll = false) {
     game = std::make_unique<GameHarness>(GameOptions{
-        .fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data", .setup = [usable](SaveData& s) {
+        .fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data", .setup = [usable, cornerInDoll](SaveData& s) {
           s.mapIndex = kTempleMap;
           s.switchList.Set(T::kSwitchClearedOnWin, true);  // shows the photo on the wall
           s.switchList.Set(T::kSwitchUsable, usable);
           s.variableList.Set(T::kProgressVariable, 34);
-          s.itemList.push_back({T::kItemCorner, 1, false});
+          if (!cornerInDoll) s.itemList.push_back({T::kItemCorner, 1, false});
         }});
+    if (cornerInDoll) GameManager::GetPrefs()->SetInt(DollItemKey(10), T::kItemCorner);
     ADManager::Instance().Configure(&game->GetEngine(), &video, nullptr, AdSettings{"123456789", Channel::Default});
     ADManager::Instance().LoadRewardAd();
     video.ReportLoaded();
@@ -203,6 +209,23 @@ TEST_F(TemplePanel, TheSkipRunsOnceAndNeverOverASlide) {
   ASSERT_TRUE(game->FinishDialog());
   ASSERT_TRUE(game->WaitIdle());
   ExpectWon();
+}
+
+// The dolls take any item and keep it outside the bag: a corner left in one
+// is used up from there when the photo is won, not reported missing and not
+// left behind to be taken out again.
+TEST_F(TemplePanel, ACornerLeftInADollIsUsedUpFromThere) {
+  Open(true, true);
+  ASSERT_EQ(game->ItemCount(T::kItemCorner), 0);
+  PaySkip();
+  ASSERT_EQ(video.shows.size(), 1u);
+  video.shows[0]->OnRewardVerified(true);
+  game->Advance(3.0f);
+  ASSERT_TRUE(game->FinishDialog());
+  ASSERT_TRUE(game->WaitIdle());
+  ExpectWon();
+  EXPECT_EQ(GameManager::GetPrefs()->GetInt(DollItemKey(10), 0), -1);
+  EXPECT_FALSE(game->Log().Contains(LogLevel::Error, "120")) << "the corner was reported missing";
 }
 
 // Nothing comes back to a panel the stage has destroyed: not a video reward
