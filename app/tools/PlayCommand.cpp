@@ -27,6 +27,22 @@ int Usage() {
 
 }  // namespace
 
+bool ReadPlayScript(const char* tool, const std::string& path, PlayScript& script) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "youhe-tool %s: cannot read %s\n", tool, path.c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!PlayScript::Parse(text.str(), script, error)) {
+    std::fprintf(stderr, "youhe-tool %s: %s: %s\n", tool, path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
 int RunPlay(int argc, char** argv) {
   std::string scriptPath;
   PlayGameOptions options;
@@ -42,19 +58,9 @@ int RunPlay(int argc, char** argv) {
   }
   if (scriptPath.empty()) return Usage();
 
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "youhe-tool play: cannot read %s\n", scriptPath.c_str());
-    return 2;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   PlayScript script;
+  if (!ReadPlayScript("play", scriptPath, script)) return 2;
   std::string error;
-  if (!PlayScript::Parse(text.str(), script, error)) {
-    std::fprintf(stderr, "youhe-tool play: %s: %s\n", scriptPath.c_str(), error.c_str());
-    return 2;
-  }
   if (SaveData probe; !script.ApplySetup(probe, error)) {
     std::fprintf(stderr, "youhe-tool play: %s: %s\n", scriptPath.c_str(), error.c_str());
     return 2;

@@ -214,21 +214,6 @@ void StandIn(const nlohmann::json& node, TemplateRegistry& reg, std::vector<std:
     for (const auto& k : *kids) StandIn(k, reg, stood);
 }
 
-bool ReadScript(const std::string& path, PlayScript& script) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "youhe-tool shot: cannot read %s\n", path.c_str());
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!PlayScript::Parse(text.str(), script, error)) {
-    std::fprintf(stderr, "youhe-tool shot: %s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
-  return true;
-}
 
 // The story state: the save or chapter start, then the script's setup lines.
 bool BuildState(const ShotArgs& a, const PlayScript& script, SaveData& state) {
@@ -405,7 +390,7 @@ int RunShot(int argc, char** argv) {
     return 1;
   }
   PlayScript script;
-  if (!a.script.empty() && !ReadScript(a.script, script)) return 2;
+  if (!a.script.empty() && !ReadPlayScript("shot", a.script, script)) return 2;
   SaveData state;
   if (!BuildState(a, script, state)) return 2;
   if (a.map >= 0) state.mapIndex = a.map;
@@ -438,14 +423,7 @@ int RunShot(int argc, char** argv) {
       if (ParseInt(value, number)) prefs.SetInt(key, number);
       else prefs.SetString(key, value);
     }
-    GameOptions options;
-    options.assetsDir = root;
-    options.contentDir = a.data;
-    options.prefs = &prefs;
-    options.headless = true;
-    options.stats = false;
-    options.standInAds = false;
-    GameApp app(options);
+    GameApp app(GameOptions::Headless(&prefs, root, a.data));
     // The rewarded-video stand-in with its break screen, loading at once.
     SponsoredBreakConfig ads;
     ads.loadSeconds = 0.01f;

@@ -6,8 +6,6 @@
 //        [--data DIR] [--assets ROOT] [--all] [--tap-log K]
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Commands.h"
@@ -51,19 +49,8 @@ bool StateAfter(const std::string& arg, const SoakOptions& o, std::string& save)
     if (Number(arg.c_str() + colon + 1, 1, 100000000, line)) path = arg.substr(0, colon);
     else line = 0;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "youhe-tool soak: cannot read %s\n", path.c_str());
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   PlayScript script;
-  std::string error;
-  if (!PlayScript::Parse(text.str(), script, error)) {
-    std::fprintf(stderr, "youhe-tool soak: %s: %s\n", path.c_str(), error.c_str());
-    return false;
-  }
+  if (!ReadPlayScript("soak", path, script)) return false;
   PlayGameOptions po;
   po.assetsDir = o.assetsDir;
   po.dataDir = o.dataDir;

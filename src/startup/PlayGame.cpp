@@ -57,14 +57,7 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
   prefs.SetString("Agreement", "ture");
   // A new game stores no save: Start then opens the chapter choice.
   if (!script.NewGame()) prefs.SetString("TempData", WriteSaveString(start, SaveLog::Quiet));
-  GameOptions go;
-  go.assetsDir = options.assetsDir;
-  go.contentDir = options.dataDir.empty() ? options.assetsDir + "/data" : options.dataDir;
-  go.prefs = &prefs;
-  go.headless = true;
-  go.stats = false;
-  go.standInAds = false;
-  GameApp app(go);
+  GameApp app(GameOptions::Headless(&prefs, options.assetsDir, options.dataDir));
   // The rewarded-video stand-in, its break screen and its worker thread
   // included, with a load short enough that a script never waits on it.
   SponsoredBreakConfig ads;

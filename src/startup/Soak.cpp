@@ -255,14 +255,7 @@ class Soak {
       }
     }
     prefs.SetString("TempData", o_.startSave.empty() ? DataLoader::ChapterStartString(chapter) : o_.startSave);
-    GameOptions go;
-    go.assetsDir = o_.assetsDir;
-    go.contentDir = o_.dataDir.empty() ? o_.assetsDir + "/data" : o_.dataDir;
-    go.prefs = &prefs;
-    go.headless = true;
-    go.stats = false;
-    go.standInAds = false;
-    GameApp app(go);
+    GameApp app(GameOptions::Headless(&prefs, o_.assetsDir, o_.dataDir));
     SoakAds ads(o_.seed, report_);
     ADManager::Instance().Configure(&app.GetEngine(), &ads, nullptr, AdSettings{});
     ADManager::Instance().showToast = [](const std::string&) {};
