@@ -4,8 +4,8 @@
 set(_chapter1 ${CMAKE_CURRENT_SOURCE_DIR}/play)
 foreach(_run chapter1 chapter1_title chapter1_skips)
   add_test(NAME play_${_run}
-           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool> -DSCRIPT=${_chapter1}/${_run}.play
-                   "-DARGS=--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0
-                   -P ${_chapter1}/RunPlay.cmake)
+           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
+                   "-DARGS=play;${_chapter1}/${_run}.play;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
   set_tests_properties(play_${_run} PROPERTIES TIMEOUT 300)
 endforeach()

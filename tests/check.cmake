@@ -6,14 +6,14 @@ add_test(NAME content_check_shipped
          COMMAND $<TARGET_FILE:youhe-tool> check ${PROJECT_SOURCE_DIR}/assets/data)
 add_test(NAME content_check_broken
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
-                 "-DARGS=${_ck}/broken/data;--assets;${_ck}/good" -DEXPECT_RC=1
+                 "-DARGS=check;${_ck}/broken/data;--assets;${_ck}/good" -DEXPECT_RC=1
                  "-DEXPECT_OUT=E102 MapEvent: record 10: key \"activationText\": no DialogGroup record 404"
-                 -P ${_ck}/RunCheck.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
 add_test(NAME content_check_broken_json
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
-                 "-DARGS=${_ck}/broken/data;--assets;${_ck}/good;--json" -DEXPECT_RC=1
+                 "-DARGS=check;${_ck}/broken/data;--assets;${_ck}/good;--json" -DEXPECT_RC=1
                  "-DEXPECT_OUT=\"code\": \"E501\""
-                 -P ${_ck}/RunCheck.cmake)
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
 add_test(NAME content_check_usage COMMAND $<TARGET_FILE:youhe-tool> check)
 set_tests_properties(content_check_usage PROPERTIES WILL_FAIL TRUE)
 

@@ -191,6 +191,21 @@ def write(atlas, name, svg):
     return svg
 
 
+def write_atlas(atlas, sprites):
+    """Draws and writes every sprite of a {name: drawing function} table under
+    assets/sprites/ATLAS; returns how many."""
+    for name, fn in sprites.items():
+        write(atlas, name, fn())
+    return len(sprites)
+
+
+def atlas_main(atlas, sprites):
+    """The whole main() of a script that draws one atlas and nothing else."""
+    n = write_atlas(atlas, sprites)
+    print(f"wrote {n} sprites under assets/sprites/{atlas}")
+    return 0
+
+
 # --- UI pieces -------------------------------------------------------------
 
 def button(kind, pressed=False):

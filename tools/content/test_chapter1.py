@@ -238,6 +238,15 @@ def prologue(g):
     g.close_small()
 
 
+def in_courtyard():
+    """A new game just through the gate: the prologue played, the courtyard open."""
+    g = Game(DATA)
+    prologue(g)
+    g.walk(1002)
+    g.tap(1009)
+    return g
+
+
 def play_chapter_one(g):
     prologue(g)
     assert g.map == 1001
@@ -378,15 +387,8 @@ class ChapterOnePlaythrough(unittest.TestCase):
 class GuardsAgainstSkipping(unittest.TestCase):
     """Objects that write a step of the story must not be reachable early."""
 
-    def fresh(self):
-        g = Game(DATA)
-        prologue(g)
-        g.walk(1002)
-        g.tap(1009)
-        return g
-
     def test_steps_are_hidden_before_their_turn(self):
-        g = self.fresh()
+        g = in_courtyard()
         cases = [  # (map, event) hidden right after the gate opens
             (1003, 1025), (1003, 1030), (1006, 1038), (1004, 1050), (1004, 1055), (1004, 1058),
         ]
@@ -396,14 +398,14 @@ class GuardsAgainstSkipping(unittest.TestCase):
                 self.assertNotIn(event, g.visible_events())
 
     def test_tablet_takes_the_photo_only_at_its_step(self):
-        g = self.fresh()
+        g = in_courtyard()
         g.add_item(113)
         g.map = 1004
         self.assertNotIn(1050, g.visible_events())
         self.assertIn(1049, g.visible_events())
 
     def test_a_diary_opened_before_its_clues_leaves_the_way_on(self):
-        g = self.fresh()
+        g = in_courtyard()
         g.walk(1006)
         g.tap(1033)
         g.walk(1003)
@@ -431,15 +433,8 @@ class TapsReachTheirObject(unittest.TestCase):
     """A tap lands on the topmost shown object, and objects show the way the
     game's write messages leave them, not by their whole condition."""
 
-    def in_courtyard(self):
-        g = Game(DATA)
-        prologue(g)
-        g.walk(1002)
-        g.tap(1009)
-        return g
-
     def test_an_object_drawn_over_the_one_tapped_takes_the_tap(self):
-        g = self.in_courtyard()
+        g = in_courtyard()
         listed = g.data["MapData"][1006]["normalEvent"].split("|")
         listed.remove("1033")
         listed.insert(listed.index("1034") + 1, "1033")
@@ -455,7 +450,7 @@ class TapsReachTheirObject(unittest.TestCase):
             g.tap(1033)
 
     def test_a_written_variable_shows_an_object_whose_switch_is_off(self):
-        g = self.in_courtyard()
+        g = in_courtyard()
         rec = g.data["MapEvent"][1030]
         rec["showVar"] = "5,28,3"  # 28 or later
         g.switches[280] = True

@@ -131,10 +131,7 @@ SPRITES = {"clock": clock, "minute_hand": minute_hand, "hour_hand": hour_hand, "
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
-    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS}")
-    return 0
+    return ui.atlas_main(ATLAS, SPRITES)
 
 
 if __name__ == "__main__":

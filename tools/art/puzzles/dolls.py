@@ -222,8 +222,7 @@ def template():
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
+    ui.write_atlas(ATLAS, SPRITES)
     ui.write("DollImage", "10", torn_photo())
     ui.write("DollImage", "110", family_photo())
     write_template("MatryoshkaDollObj", template())

@@ -178,10 +178,7 @@ for _r in range(5):
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
-    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS}")
-    return 0
+    return ui.atlas_main(ATLAS, SPRITES)
 
 
 if __name__ == "__main__":

@@ -104,8 +104,7 @@ def template():
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
+    ui.write_atlas(ATLAS, SPRITES)
     write_template("PigHeadObj", template())
     print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS} and the template")
     return 0

@@ -103,8 +103,7 @@ def money_template():
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
+    ui.write_atlas(ATLAS, SPRITES)
     write_template("CameraObj", camera_template())
     write_template("HellMoney02", money_template())
     print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS} and the two templates")

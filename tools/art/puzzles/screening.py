@@ -79,8 +79,7 @@ def template():
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
+    ui.write_atlas(ATLAS, SPRITES)
     write_template("ScreeningRoomObj", template())
     print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS} and the template")
     return 0

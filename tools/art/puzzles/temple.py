@@ -123,10 +123,7 @@ for _n in range(9):
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
-    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS}")
-    return 0
+    return ui.atlas_main(ATLAS, SPRITES)
 
 
 if __name__ == "__main__":

@@ -199,10 +199,7 @@ for _k in OPENINGS:
 
 
 def main():
-    for name, fn in SPRITES.items():
-        ui.write(ATLAS, name, fn())
-    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{ATLAS}")
-    return 0
+    return ui.atlas_main(ATLAS, SPRITES)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
-# Runs `youhe-tool play SCRIPT ARGS` and checks its exit code and that its
-# output (stdout and stderr together) holds a text.
-#   -DTOOL=... -DSCRIPT=file "-DARGS=--data;dir" -DEXPECT_RC=0|1 [-DEXPECT_OUT=text]
-execute_process(COMMAND ${TOOL} play ${SCRIPT} ${ARGS}
+# Runs `youhe-tool ARGS` (the subcommand first) and checks its exit code and,
+# optionally, that its output (stdout and stderr together) holds a text.
+#   -DTOOL=... "-DARGS=check;dir;--assets;root" -DEXPECT_RC=0|1 [-DEXPECT_OUT=text]
+execute_process(COMMAND ${TOOL} ${ARGS}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL EXPECT_RC)
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECT_RC}\nstdout:\n${out}\nstderr:\n${err}")
