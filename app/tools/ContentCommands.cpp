@@ -29,6 +29,7 @@ class StderrDiagnostics : public ContentDiagnostics {
  public:
   void Info(std::string_view) override {}
   void Error(std::string_view text) override { std::cerr << text << '\n'; }
+  void Warning(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
 // Floats as the file wrote them ("0.1", not 0.10000000149011612).

@@ -24,6 +24,7 @@ std::string ContentError::Message() const {
 
 void LogDiagnostics::Info(std::string_view text) { Log::Info(text); }
 void LogDiagnostics::Error(std::string_view text) { Log::Error(text); }
+void LogDiagnostics::Warning(std::string_view text) { Log::Warning(text); }
 
 namespace {
 
@@ -197,13 +198,18 @@ ReadResult<MapData> ReadMapData(std::string_view text, const RecordList<AutoEven
 }
 
 ReadResult<SingleDialogData> ReadDialogData(std::string_view text, ContentDiagnostics& diag) {
-  return ReadFile<SingleDialogData>(text, "DialogData", diag, [](Fields& f, SingleDialogData& r) {
+  return ReadFile<SingleDialogData>(text, "DialogData", diag, [&diag](Fields& f, SingleDialogData& r) {
     int pos = 0;
     if (!(f.Text("talkName", r.talkName) && f.Text("dialogText", r.dialogTxt) &&
           f.Int("personImage", r.personImage) && f.Int("showPos", pos)))
       return false;
-    if (pos != 0 && pos != 1) return f.Fail("showPos", std::to_string(pos) + " is not 0 (middle) or 1 (bottom)");
-    r.showPos = static_cast<DialogPos>(pos);
+    // The box position is only an integer in the file: anything but the
+    // middle (0) is the other position, said once so the author can fix it,
+    // and the rest of the file still loads.
+    if (pos != 0 && pos != 1)
+      diag.Warning("DialogData: record " + RecordName(r.index) + ": key \"showPos\": " + std::to_string(pos) +
+                   " is neither 0 (middle) nor 1 (bottom); read as 1 (bottom)");
+    r.showPos = pos == 0 ? DialogPos::Middle : DialogPos::Bottom;
     return f.Flag("hasDubbing", r.hasDubbing, true) && f.Flag("canSkip", r.canSkip, true);
   });
 }

@@ -35,6 +35,8 @@ class ContentDiagnostics {
   virtual void Info(std::string_view text) = 0;
   // A fault the reader recovered from (a dangling number, skipped).
   virtual void Error(std::string_view text) = 0;
+  // A value the reader took a meaning for (a box position outside 0 and 1).
+  virtual void Warning(std::string_view text) = 0;
 };
 
 // Sends diagnostics to the engine log.
@@ -42,6 +44,7 @@ class LogDiagnostics : public ContentDiagnostics {
  public:
   void Info(std::string_view text) override;
   void Error(std::string_view text) override;
+  void Warning(std::string_view text) override;
 };
 
 // Drops everything (benchmarks, fuzzing).
@@ -49,6 +52,7 @@ class NullDiagnostics : public ContentDiagnostics {
  public:
   void Info(std::string_view) override {}
   void Error(std::string_view) override {}
+  void Warning(std::string_view) override {}
 };
 
 template <class T>

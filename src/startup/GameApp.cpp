@@ -87,12 +87,14 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   if (options_.standInAds) ADManager::Instance().ConfigureStandIns(*engine_, AdSettings::FromEnvironment());
   else ADManager::Instance().Configure(engine_.get(), nullptr, nullptr, AdSettings{});
 
-  // The settings panel's way back: the same return an ending takes (the
-  // content stays loaded, the title reads the save again).
+  // The settings panel's way back goes through the ordinary start-up load,
+  // not an ending's quick return: the loading bar runs, the stored save is
+  // read again and decides what Start does, so Start continues the player's
+  // progress instead of offering a chapter choice that would overwrite it.
   SettingPanel::SetReturnToTitle([](std::function<void()> loaded) {
     SceneLoader::Instance().CallOnNextLoad(std::move(loaded));
-    if (GameManager::Instance) GameManager::Instance->OnBackToTitle();
-    else SceneLoader::Instance().LoadScene(kTitleSceneIndex, true);
+    GameManager::finishLoading = false;
+    SceneLoader::Instance().LoadScene(kTitleSceneIndex, true);
   });
 
   quitListener_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<QuitRequest>([this](const QuitRequest&) {

@@ -1,5 +1,8 @@
 #include "startup/LoadingData.h"
 
+#include <utility>
+
+#include "engine/Engine.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -11,11 +14,14 @@
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
+#include "ui/Toast.h"
 
 namespace yh {
 
 namespace {
 constexpr const char* kAccepted = "ture";
+constexpr const char* kLockedChapter02 = "通关第一章后解锁";
+constexpr const char* kLockedChapter03 = "通关第二章后解锁";
 
 void SetActive(Node* n, bool on) {
   if (n) n->SetActive(on);
@@ -68,6 +74,11 @@ void LoadingData::Awake() {
   // opened it by mistake (optional in the scene).
   if (Node* back = FindNode("ChooseChapterBack"))
     if (auto* b = back->Get<Button>()) b->AddListener(guard([this] { HideChapterChoice(); }));
+  // A locked card starts nothing, but says why (when the scene gives it a
+  // button): a card that ignores a tap reads as a broken game.
+  for (auto [lock, why] : {std::pair{chapter02Lock, kLockedChapter02}, std::pair{chapter03Lock, kLockedChapter03}})
+    if (lock)
+      if (auto* b = lock->Get<Button>()) b->AddListener(guard([this, why = why] { ShowLockedReason(why); }));
 
   if (agreementToggle) {
     agreementToggle->AddListener([life](bool on) {
@@ -85,6 +96,9 @@ void LoadingData::Awake() {
 void LoadingData::OnDestroy() {
   for (Button* b : {startButton, deleteDataButton, deleteDataConfirm, deleteDataCancel, chapter01, chapter02, chapter03})
     if (b) b->RemoveAllListeners();
+  for (Node* lock : {chapter02Lock, chapter03Lock})
+    if (lock)
+      if (auto* b = lock->Get<Button>()) b->RemoveAllListeners();
   if (agreementToggle) agreementToggle->RemoveAllListeners();
 }
 
@@ -116,7 +130,22 @@ void LoadingData::LoadEnd() {
   SetActive(stateText, false);
   SetActive(loadingBar, false);
   SetActive(startButton, true);
-  SetActive(deleteDataButton, true);
+  // Delete only when there is something to delete: on a first launch the
+  // button would offer to wipe nothing.
+  SetActive(deleteDataButton, HasSomethingToDelete());
+}
+
+bool LoadingData::HasSomethingToDelete() {
+  if (DataLoader::hasData || DataLoader::unlockChapter02 || DataLoader::unlockChapter03) return true;
+  Prefs* prefs = GameManager::GetPrefs();
+  return prefs && (!prefs->GetString(kPrefTempData).empty() || prefs->GetInt(kPrefUnlockChapter02) == 1 ||
+                   prefs->GetInt(kPrefUnlockChapter03) == 1);
+}
+
+void LoadingData::ShowLockedReason(const char* why) {
+  if (entering_ || creating_) return;
+  if (Engine* e = GetEngine()) Toast::Show(*e, why);
+  Log::Info(std::string("章节未解锁：") + why);
 }
 
 void LoadingData::StartGame() {
@@ -165,8 +194,12 @@ void LoadingData::ShowWarming() { SetActive(deleteDataWarming, true); }
 void LoadingData::HideWarming() { SetActive(deleteDataWarming, false); }
 
 void LoadingData::DeleteData() {
-  if (DataLoader* dl = Loader()) dl->StartRoutine(dl->DeleteData());
-  else Log::Error("标题界面没有存档加载器，无法清除存档");
+  if (DataLoader* dl = Loader()) {
+    dl->StartRoutine(dl->DeleteData());
+    SetActive(deleteDataButton, false);  // nothing is left to delete
+  } else {
+    Log::Error("标题界面没有存档加载器，无法清除存档");
+  }
   HideWarming();
 }
 

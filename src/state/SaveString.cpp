@@ -104,19 +104,21 @@ std::string WriteSaveString(const SaveData& data, SaveLog log) {
 
 namespace {
 
-// Takes fixed-width fields off the front of the string. Only plain digits are
-// numbers, except where the grammar itself puts a minus sign (variable
-// values): the writer can produce nothing else, so nothing else is accepted.
+// Takes fixed-width fields off the front of the string. Every field is a
+// decimal integer with an optional leading minus sign, the same in every
+// position: the writer only puts one before a variable value, but a string
+// from an older build or typed by hand with "-1" as a map or a count is still
+// a readable save, and refusing it would send the player to recovery and wipe
+// every preference.
 class Cursor {
  public:
   Cursor(std::string_view text, std::string& error) : text_(text), error_(error) {}
 
-  bool Take(int width, const char* what, int& value) { return TakeImpl(width, what, false, value); }
-  bool TakeSigned(int width, const char* what, int& value) { return TakeImpl(width, what, true, value); }
+  bool Take(int width, const char* what, int& value) { return TakeImpl(width, what, value); }
   bool PeekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
 
  private:
-  bool TakeImpl(int width, const char* what, bool allowMinus, int& value) {
+  bool TakeImpl(int width, const char* what, int& value) {
     if (text_.size() - pos_ < static_cast<std::size_t>(width)) {
       error_ = "第" + std::to_string(pos_ + 1) + "个字符起缺少" + what + "（需要" + std::to_string(width) +
                "位，只剩" + std::to_string(text_.size() - pos_) + "位）";
@@ -124,7 +126,7 @@ class Cursor {
     }
     std::string_view field = text_.substr(pos_, width);
     std::string_view digits = field;
-    bool negative = allowMinus && !digits.empty() && digits[0] == '-';
+    bool negative = !digits.empty() && digits[0] == '-';
     if (negative) digits.remove_prefix(1);
     bool ok = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     int v = 0;
@@ -167,7 +169,7 @@ bool ReadSaveString(std::string_view text, SaveData& out, std::string& error, Sa
   for (int i = 0; i < n; ++i) {
     int index = 0, value = 0;
     if (!c.Take(5, "变量编号", index)) return false;
-    bool ok = c.PeekIs('-') ? c.TakeSigned(3, "变量值", value) : c.Take(2, "变量值", value);
+    bool ok = c.PeekIs('-') ? c.Take(3, "变量值", value) : c.Take(2, "变量值", value);
     if (!ok) return false;
     if (!out.variableList.TryAdd(index, value)) {
       error = "变量" + std::to_string(index) + "重复出现";
@@ -177,7 +179,7 @@ bool ReadSaveString(std::string_view text, SaveData& out, std::string& error, Sa
 
   if (!c.Take(3, "物品数量", n)) return false;
   if (verbose) Log::Info("玩家共有" + std::to_string(n) + "个物品，其中");
-  out.itemList.reserve(n);
+  out.itemList.reserve(static_cast<std::size_t>(std::max(n, 0)));  // a negative count reads as none
   for (int i = 0; i < n; ++i) {
     ItemState item;
     int flag = 0;

@@ -128,6 +128,8 @@ const Mistake kMistakes[] = {
     {"arrow picture missing", "MapEvent", "10", "isMoveEvent", 1, "E201", "MapEvent", "10", "isMoveEvent"},
     {"atlas missing", "AutoEvent", "1", "showImage", 3, "E201", "AutoEvent", "1", "showImage"},
     {"voice missing", "DialogData", "1000", "hasDubbing", 1, "E202", "DialogData", "1000", "hasDubbing"},
+    {"box position neither middle nor bottom", "DialogData", "1000", "showPos", 3, "W101", "DialogData", "1000",
+     "showPos"},
     {"music missing", "AutoEvent", "1", "playBgm", "7", "E202", "AutoEvent", "1", "playBgm"},
     {"sound name leaves its folder", "DialogGroup", "100", "playSe", "../../secret", "E205", "DialogGroup",
      "100", "playSe"},

@@ -171,6 +171,7 @@ TEST(ContentReaders, AutoEventLogsRawShowVarThroughDiagnostics) {
     std::vector<std::string> info;
     void Info(std::string_view t) override { info.emplace_back(t); }
     void Error(std::string_view) override {}
+    void Warning(std::string_view) override {}
   } diag;
   ScopedLogCapture log;
   auto r = ReadAutoEvent(OneRecord("AutoEvent", "12", {{"showVar", "5,3,0"}}), diag);
@@ -262,6 +263,15 @@ TEST(ContentReaders, MapDialogueItemTipsAndMazeShapes) {
 
 // ---------------------------------------------------------------- faults
 
+struct CollectingDiagnostics : ContentDiagnostics {
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  void Info(std::string_view) override {}
+  void Error(std::string_view t) override { errors.emplace_back(t); }
+  void Warning(std::string_view t) override { warnings.emplace_back(t); }
+};
+
+
 TEST(ContentReaders, FaultsAreLocatedByFileRecordAndKey) {
   NullDiagnostics diag;
   using Reader = std::function<std::optional<ContentError>(const std::string&)>;
@@ -269,7 +279,6 @@ TEST(ContentReaders, FaultsAreLocatedByFileRecordAndKey) {
   auto autoEvent = [&](const std::string& t) { return ReadAutoEvent(t, diag).error; };
   auto mapData = [&](const std::string& t) { return ReadMapData(t, {}, {}, diag).error; };
   auto item = [&](const std::string& t) { return ReadItem(t, diag).error; };
-  auto dialog = [&](const std::string& t) { return ReadDialogData(t, diag).error; };
   auto maze = [&](const std::string& t) { return ReadMazeData(t, diag).error; };
   struct Case {
     const char* what;
@@ -315,8 +324,6 @@ TEST(ContentReaders, FaultsAreLocatedByFileRecordAndKey) {
        "MapData: record 1000: key \"twincleValue\": \"2|0.1\" has 2 parts, needs 7"},
       {"empty item targets", item, OneRecord("Item", "7", {{"targetIndex", ""}}),
        "Item: record 7: key \"targetIndex\": is empty, needs at least one number"},
-      {"dialogue box position out of range", dialog, OneRecord("DialogData", "3", {{"showPos", 2}}),
-       "DialogData: record 3: key \"showPos\": 2 is not 0 (middle) or 1 (bottom)"},
       {"two maze cells at one position", maze, R"({"1": {"pos": "1,2", "spriteIndex": ""},
                                                   "2": {"pos": "1,2", "spriteIndex": "3"}})",
        "MazeData: record 2: key \"pos\": cell (1, 2) is already record 1"},
@@ -338,6 +345,34 @@ TEST(ContentReaders, FaultsAreLocatedByFileRecordAndKey) {
   }
 }
 
+// A box position is only an integer in the file: 0 is the middle, anything
+// else the bottom, and a value other than 0 or 1 is a located warning, never a
+// fault that stops the load.
+TEST(ContentReaders, DialogueBoxPositionOutsideItsTwoValuesWarnsAndReadsAsBottom) {
+  const struct {
+    int value;
+    DialogPos pos;
+    bool warns;
+  } cases[] = {{0, DialogPos::Middle, false}, {1, DialogPos::Bottom, false}, {2, DialogPos::Bottom, true},
+               {-1, DialogPos::Bottom, true}, {7, DialogPos::Bottom, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    CollectingDiagnostics diag;
+    auto r = ReadDialogData(OneRecord("DialogData", "3", {{"showPos", c.value}}), diag);
+    ASSERT_TRUE(r.Ok()) << r.error->Message();
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0]->showPos, c.pos);
+    EXPECT_TRUE(diag.errors.empty());
+    if (c.warns) {
+      ASSERT_EQ(diag.warnings.size(), 1u);
+      EXPECT_EQ(diag.warnings[0], "DialogData: record 3: key \"showPos\": " + std::to_string(c.value) +
+                                      " is neither 0 (middle) nor 1 (bottom); read as 1 (bottom)");
+    } else {
+      EXPECT_TRUE(diag.warnings.empty());
+    }
+  }
+}
+
 TEST(ContentReaders, RecordsBeforeAFaultAreKept) {
   NullDiagnostics diag;
   ordered_json top;
@@ -354,12 +389,6 @@ TEST(ContentReaders, RecordsBeforeAFaultAreKept) {
 }
 
 // ---------------------------------------------------------------- numbers
-
-struct CollectingDiagnostics : ContentDiagnostics {
-  std::vector<std::string> errors;
-  void Info(std::string_view) override {}
-  void Error(std::string_view t) override { errors.emplace_back(t); }
-};
 
 TEST(ContentReaders, DanglingNumbersAreReportedAndLeftOut) {
   NullDiagnostics quiet;

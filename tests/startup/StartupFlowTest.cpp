@@ -13,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/SaveString.h"
 #include "ui/AudioController.h"
+#include "ui/Toast.h"
 
 namespace yh::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(StartupTest, DecliningTheAgreementQuitsAndStoresNothing) {
   EXPECT_EQ(SceneIndex(), kSplashSceneIndex);
 }
 
-TEST_F(StartupTest, TheLoadingBarRunsItsValuesInOrderThenOffersStartAndDelete) {
+TEST_F(StartupTest, TheLoadingBarRunsItsValuesInOrderThenOffersStart) {
   prefs.SetString("Agreement", "ture");
   Launch();
   std::vector<std::string> shown;
@@ -69,13 +70,39 @@ TEST_F(StartupTest, TheLoadingBarRunsItsValuesInOrderThenOffersStartAndDelete) {
       6.0f));
   EXPECT_EQ(shown, (std::vector<std::string>{"0%", "20%", "30%", "45%", "65%", "70%", "72%", "76%", "82%", "87%", "89%",
                                              "90%", "92%"}));
-  EXPECT_TRUE(Active(kDelete));
+  EXPECT_FALSE(Active(kDelete)) << "a first launch has nothing to delete";
   EXPECT_FALSE(Active("Title/LoadingData/LoadingBar"));
   EXPECT_FALSE(Active("Title/LoadingData/StateText"));
   EXPECT_FLOAT_EQ(Find("Title/LoadingData/LoadingBar/Fill")->Get<Image>()->fillAmount, 1.0f);
   EXPECT_NE(std::find(stats->Events().begin(), stats->Events().end(), CaptureStatistics::Record{"On_Enter_Game", ""}),
             stats->Events().end());
   EXPECT_FALSE(Active(kChoice));
+}
+
+// Delete is offered only when something is stored that it would clear, and
+// goes once it has cleared it.
+TEST_F(StartupTest, DeleteIsOfferedOnlyWhenSomethingIsStored) {
+  struct Case {
+    const char* what;
+    const char* save;
+    int unlock2;
+    bool offered;
+  };
+  for (Case c : {Case{"first launch", "", 0, false}, Case{"a save", kChapter2Start, 0, true},
+                 Case{"an unlocked chapter, no save", "", 1, true}}) {
+    SCOPED_TRACE(c.what);
+    prefs.DeleteAll();
+    if (*c.save) prefs.SetString("TempData", c.save);
+    if (c.unlock2) prefs.SetInt("unlockChapter02", 1);
+    LaunchToTitleReady();
+    EXPECT_EQ(Active(kDelete), c.offered);
+    if (!c.offered) continue;
+    ASSERT_TRUE(Tap(kDelete));
+    ASSERT_TRUE(Tap("Title/LoadingData/DeleteDataWarming/Panel/DeleteDataConfirm"));
+    Advance(0.3f);
+    EXPECT_FALSE(Active(kDelete)) << "nothing is left to delete";
+    EXPECT_TRUE(Active(kStart));
+  }
 }
 
 TEST_F(StartupTest, StartWithASaveEntersTheGameWithThatState) {
@@ -113,7 +140,10 @@ TEST_F(StartupTest, StartWithoutASaveOffersTheUnlockedChapters) {
     EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter03"), c.unlock3 == 1);
     EXPECT_EQ(Active("Title/LoadingData/ChooseChapter/Chapter03Lock"), c.unlock3 != 1);
     if (c.unlock2 != 1) {
+      log->Clear();
       ASSERT_TRUE(Tap("Title/LoadingData/ChooseChapter/Chapter02Lock"));
+      EXPECT_EQ(Toast::CountShown(E()), 1) << "a locked card says why";
+      EXPECT_TRUE(log->Contains("通关第一章后解锁"));
       Advance(1.0f);
       EXPECT_EQ(prefs.GetString("TempData"), "") << "a locked card starts nothing";
       EXPECT_EQ(SceneIndex(), kTitleSceneIndex);
@@ -306,8 +336,11 @@ TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
 }  // namespace
 
 
-// The settings panel's return reaches the title the way an ending does: the
-// kept game manager goes on and Start continues the stored save.
+// The settings panel's return goes through the ordinary start-up load: the
+// loading bar runs, the stored save is read again and Start continues it,
+// even for a game begun from the chapter choice (where an ending's return
+// would offer the choice again, and picking chapter one would overwrite the
+// player's progress).
 class SettingsReturnTest : public StartupTest {
  protected:
   void BeforeStart() override {
@@ -317,12 +350,17 @@ class SettingsReturnTest : public StartupTest {
   }
 };
 
-TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndPlaysItsMusic) {
-  prefs.SetString("TempData", kChapter2Start);
+TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndStartContinuesTheSave) {
   LaunchToTitleReady();
   ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(Tap(std::string(kChoice) + "/Chapter01"));
   ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
   GameManager* gm = GameManager::Instance;
+  // Progress the player has saved since.
+  GameManager::playerInfo.mapIndex = 1004;
+  GameManager::playerInfo.variableList.Set(5, 12);
+  gm->SaveData();
+  const std::string saved = DataLoader::DataStr;
   Node* settings = Find("Game/Settings");
   ASSERT_NE(settings, nullptr);
   settings->SetActive(true);
@@ -335,10 +373,19 @@ TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndPlaysItsMusic) {
   ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.5f));
   EXPECT_TRUE(log->Contains("回调")) << "the title music starts once the title is up";
   EXPECT_FALSE(log->Contains("标题场景尚未接入"));
-  ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 0.7f));
+  ASSERT_TRUE(AdvanceUntil([&] { return Active("Title/LoadingData/LoadingBar"); }, 0.7f)) << "the loading bar runs";
+  EXPECT_FALSE(Active(kStart));
+  ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 6.0f));
+  EXPECT_TRUE(log->Contains("解密完成")) << "the stored save is read again";
+  EXPECT_TRUE(Active(kDelete));
   EXPECT_EQ(GameManager::Instance, gm);
   ASSERT_TRUE(Tap(kStart));
-  EXPECT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  EXPECT_FALSE(Active(kChoice)) << "Start continues the save instead of offering a chapter";
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  EXPECT_EQ(prefs.GetString("TempData"), saved);
+  EXPECT_EQ(GameManager::playerInfo.mapIndex, 1004);
+  ASSERT_NE(GameManager::playerInfo.variableList.Find(5), nullptr);
+  EXPECT_EQ(*GameManager::playerInfo.variableList.Find(5), 12);
 }
 
 }  // namespace yh::test

@@ -2,6 +2,7 @@
 // failures that must trigger recovery, and random states round-tripped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/log/Log.h"
@@ -92,14 +93,43 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LetterInCount", "0000a000000000001000051001", false, "不是数字"},
         ReadCase{"SpaceInField", Example("1004", " 004"), false, "不是数字"},
         ReadCase{"PlusSign", Example("1004", "+004"), false, "不是数字"},
-        ReadCase{"MinusOutsideVariableValue", Example("00001000120", "-0001000120"), false, "不是数字"},
-        ReadCase{"NegativeHp", Example("100404", "1004-4"), false, "不是数字"},
+        ReadCase{"MinusAlone", Example("000120", "00012-"), false, "不是数字"},
+        ReadCase{"MinusInsideField", Example("1004", "10-4"), false, "不是数字"},
         ReadCase{"DoubleMinus", Example("-03", "--3"), false, "不是数字"},
         ReadCase{"NonDigitFlag", Example("000120", "00012x"), false, "不是数字"},
         ReadCase{"DuplicateSwitch", "00002" "000120" "000121" "00000" "000" "1000051001", false, "开关12重复"},
         ReadCase{"DuplicateVariable", "00000" "00002" "0000501" "0000502" "000" "1000051001", false, "变量5重复"},
         ReadCase{"CountLargerThanEntries", "00003" "000120" "000130", false, "开关"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every field is a decimal integer with an optional leading minus sign, not
+// only the variable values the writer signs: such a save reads as it stands
+// instead of sending the player to recovery.
+TEST(SaveString, MinusSignReadsInEveryField) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(const SaveData&)> check;
+  };
+  const Case cases[] = {
+      {"hp", Example("100404", "1004-4"), [](const SaveData& r) { EXPECT_EQ(r.selfHp, -4); }},
+      {"map", Example("1004", "-004"), [](const SaveData& r) { EXPECT_EQ(r.mapIndex, -4); }},
+      {"phone", Example("041002", "04-002"), [](const SaveData& r) { EXPECT_EQ(r.showMessage, -2); }},
+      {"switch number", Example("000120", "-00120"), [](const SaveData& r) { EXPECT_TRUE(r.switchList.Find(-12)); }},
+      {"item count",  Example("007021", "007-21"), [](const SaveData& r) { EXPECT_EQ(r.itemList.at(0).itemCount, -2); }},
+      {"negative entry count reads as none", "-0001" "00000" "000" "1000051001",
+       [](const SaveData& r) { EXPECT_EQ(r.switchList.size(), 0u); EXPECT_EQ(r.mapIndex, 1000); }},
+      {"negative item count reads as none", "00000" "00000" "-01" "1000051001",
+       [](const SaveData& r) { EXPECT_TRUE(r.itemList.empty()); EXPECT_EQ(r.selfHp, 5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveData read;
+    std::string error;
+    ASSERT_TRUE(ReadSaveString(c.text, read, error, SaveLog::Quiet)) << c.text << ": " << error;
+    c.check(read);
+  }
+}
 
 TEST(SaveString, ReadValuesAtTheEdgesOfTheirFields) {
   // Any non-zero flag digit means off / locked; "-00" is zero.

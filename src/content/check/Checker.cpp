@@ -33,7 +33,11 @@ class ReaderDiagnostics : public ContentDiagnostics {
  public:
   explicit ReaderDiagnostics(Reporter& out) : out_(out) {}
   void Info(std::string_view) override {}
-  void Error(std::string_view text) override {
+  void Error(std::string_view text) override { Add(Severity::Error, "E101", text); }
+  void Warning(std::string_view text) override { Add(Severity::Warning, "W101", text); }
+
+ private:
+  void Add(Severity severity, const char* code, std::string_view text) {
     std::string file, record, key;
     std::string_view rest = text;
     auto take = [&](std::string_view until) {
@@ -52,10 +56,9 @@ class ReaderDiagnostics : public ContentDiagnostics {
       rest.remove_prefix(5);
       key = take("\": ");
     }
-    out_.Add(Severity::Error, "E101", file, record, key, std::string(rest));
+    out_.Add(severity, code, file, record, key, std::string(rest));
   }
 
- private:
   Reporter& out_;
 };
 

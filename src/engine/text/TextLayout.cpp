@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -185,9 +186,49 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
   std::vector<Span> spans;
   size_t start = 0;
   size_t lastBreak = 0;
+  size_t paragraphFirstLine = 0;
+  // A paragraph that wraps must not end with a lone character or a word
+  // stub ("条：" by itself): when its last line is that short, the break
+  // between its last two lines moves back to where the two are most nearly
+  // the same length. Both still fit, so the number of lines stays.
+  auto balanceParagraphEnd = [&] {
+    if (!wrap || spans.size() < paragraphFirstLine + 2) return;
+    Span& prev = spans[spans.size() - 2];
+    Span& last = spans.back();
+    size_t visEnd = last.end;
+    while (visEnd > last.first && IsSpace(chars[visEnd - 1].cp)) --visEnd;
+    int shown = 0;
+    for (size_t i = last.first; i < visEnd; ++i) shown += IsSpace(chars[i].cp) ? 0 : 1;
+    const float lastWidth = prefix[visEnd] - prefix[last.first];
+    if (shown == 0 || (shown > 2 && lastWidth >= limit * 0.25f)) return;
+    size_t best = 0;
+    float bestGap = prefix[prev.end] - prefix[prev.first] - lastWidth;
+    for (size_t b = prev.first + 1; b < prev.end; ++b) {
+      if (!CanBreakBefore(chars, b)) continue;
+      size_t e1 = b;
+      while (e1 > prev.first && IsSpace(chars[e1 - 1].cp)) --e1;
+      size_t s2 = b;
+      while (s2 < visEnd && IsSpace(chars[s2].cp)) ++s2;
+      if (e1 == prev.first) continue;
+      float w1 = prefix[e1] - prefix[prev.first];
+      float w2 = prefix[visEnd] - prefix[s2];
+      if (w2 > limit + kEps) continue;
+      float gap = std::abs(w1 - w2);
+      if (gap < bestGap) {
+        bestGap = gap;
+        best = b;
+      }
+    }
+    if (best == 0) return;
+    prev.end = best;
+    last.first = best;
+    while (last.first < last.end && IsSpace(chars[last.first].cp)) ++last.first;
+  };
   for (size_t i = 0; i < n;) {
     if (chars[i].cp == '\n') {
       spans.push_back({start, i});
+      balanceParagraphEnd();
+      paragraphFirstLine = spans.size();
       start = ++i;
       lastBreak = 0;
       continue;
@@ -205,6 +246,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
     ++i;
   }
   spans.push_back({start, n});
+  balanceParagraphEnd();
 
   // Line metrics. An empty line takes the size of the character that ended it.
   const int lineCount = static_cast<int>(spans.size());

@@ -51,7 +51,13 @@ struct BreakCase {
 
 TEST(TextLayout, BreaksLinesByTheChineseAndLatinRules) {
   const BreakCase cases[] = {
-      {"plain CJK fills each line", "一二三四五六七", 50, {"一二三四五", "六七"}},
+      {"plain CJK fills each line", "一二三四五六七八", 50, {"一二三四五", "六七八"}},
+      {"a lone last character pulls the break back to even lines", "一二三四五六", 50, {"一二三", "四五六"}},
+      {"a character and its mark alone on the last line", "一二三四五六。", 50, {"一二三", "四五六。"}},
+      {"only the last two lines of a paragraph move", "一二三四五一二三四五六", 50,
+       {"一二三四五", "一二三", "四五六"}},
+      {"each paragraph balances on its own", "一二三四五六\n七", 50, {"一二三", "四五六", "七"}},
+      {"a short last line with no earlier break stays", "abcdefgh ij", 40, {"abcdefgh", "ij"}},
       {"a comma never starts a line", "一二三四五，六", 50, {"一二三四", "五，六"}},
       {"a chain of closing marks moves down with the character before it", "一二三四五。」六", 50,
        {"一二三四", "五。」六"}},
