@@ -9,6 +9,10 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  librsvg2-bin
+  python3-pil
+  fonts-arphic-ukai
+  fonts-lxgw-wenkai
   clang libclang-rt-14-dev
 )
 # Extras for looking at the real window and for regenerating sounds; only

@@ -57,8 +57,14 @@ endif()
 add_test(NAME content_scripts_data
          COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/content
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+# The art tests read pictures with PIL, which scripts/install-deps.sh installs
+# for Debian's own Python (python3-pil); prefer that one when it is there.
+find_program(YOUHE_ART_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT YOUHE_ART_PYTHON3)
+  set(YOUHE_ART_PYTHON3 ${YOUHE_PYTHON3})
+endif()
 add_test(NAME content_scripts_art
-         COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/art -p test_*.py
+         COMMAND ${YOUHE_ART_PYTHON3} -B -m unittest discover -s tools/art -p test_*.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME content_data_up_to_date
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}

@@ -184,18 +184,20 @@ def lantern(s, cx, cy, h, lit=True, seed="l"):
 
 
 def write(atlas, name, svg):
-    d = os.path.join(SPRITES, atlas)
-    os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(svg.text())
+    """Writes one drawn sprite through the art pipeline (rendered to PNG,
+    or kept as SVG for a vector atlas); returns the drawing."""
+    import make_art
+    import pipeline
+    pipeline.write([make_art.sprite(atlas, name, lambda: svg)])
     return svg
 
 
 def write_atlas(atlas, sprites):
     """Draws and writes every sprite of a {name: drawing function} table under
-    assets/sprites/ATLAS; returns how many."""
-    for name, fn in sprites.items():
-        write(atlas, name, fn())
+    assets/sprites/ATLAS through the art pipeline; returns how many."""
+    import make_art
+    import pipeline
+    pipeline.write([make_art.sprite(atlas, name, fn) for name, fn in sprites.items()])
     return len(sprites)
 
 
@@ -1050,11 +1052,12 @@ def mocks(made, out_dir):
 
 
 def main(argv):
-    made = {"UI": {}}
-    for name, fn in UI.items():
-        made["UI"][name] = write("UI", name, fn())
+    import make_art
+    import pipeline
+    made = {"UI": {name: fn() for name, fn in UI.items()}}
     for atlas, name, fn in EXAMPLES:
-        made.setdefault(atlas, {})[name] = write(atlas, name, fn())
+        made.setdefault(atlas, {})[name] = fn()
+    pipeline.write([make_art.sprite(atlas, name, lambda svg=svg: svg) for atlas, by in made.items() for name, svg in by.items()])
     if len(argv) > 2 and argv[1] == "--mock":
         mocks(made, argv[2])
     n = sum(len(v) for v in made.values())

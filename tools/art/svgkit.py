@@ -1,11 +1,12 @@
 """Small SVG writer for the game's art generators.
 
-Everything written here stays inside what the game's loader draws: paths,
-rects, circles, ellipses, polylines, strokes with caps/joins/dashes, fill and
-stop opacity, radial gradients and user-space linear gradients, even-odd fill
-and transforms. No <use>, clip paths, masks, filters or <text>: the loader
-silently drops them, so a sprite that relied on one would look different in
-the game than in a browser.
+A rendered sprite's source may use everything librsvg draws (filters, masks,
+clip paths, blend modes, <text>): `filter`, `blur`, `grain` and `lettering`
+below write the common pieces. A vector sprite (the interface, drawn by the
+game's own SVG reader) must keep to paths, rects, circles, ellipses,
+polylines, strokes with caps/joins/dashes, fill and stop opacity, radial
+gradients and user-space linear gradients, even-odd fill and transforms;
+check_svg.py refuses the rest. See docs/art.md.
 
 Output is deterministic: coordinates are rounded, random choices come from a
 generator seeded by a string, and attribute order is fixed.
@@ -84,6 +85,49 @@ class Svg:
             f'<radialGradient id="{i}" gradientUnits="userSpaceOnUse" cx="{fmt(cx)}" cy="{fmt(cy)}" '
             f'r="{fmt(r)}"{fxy}>{self._stops(stops)}</radialGradient>')
         return f"url(#{i})"
+
+    # --- filters and lettering (rendered sprites only) ---------------------
+    def filter(self, body, region=(-0.5, -0.5, 2, 2), user_space=False):
+        """Defines a <filter> with the given primitives; returns its url().
+        `region` is (x, y, w, h), in fractions of the element's box, or in
+        user space when `user_space`."""
+        i = self._id()
+        x, y, w, h = region
+        units = ' filterUnits="userSpaceOnUse"' if user_space else ""
+        self.defs.append(f'<filter id="{i}"{units} x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" '
+                         f'color-interpolation-filters="sRGB">{body}</filter>')
+        return f"url(#{i})"
+
+    def blur(self, std):
+        """A Gaussian blur of `std` design pixels (soft light, fog, shadow)."""
+        return self.filter(f'<feGaussianBlur stdDeviation="{fmt(std)}"/>', (-1, -1, 3, 3))
+
+    def grain(self, seed, frequency=0.9, octaves=2, strength=0.08, x=0, y=0, w=None, h=None, blend="overlay"):
+        """Film grain over a region (default the whole canvas): fractal noise
+        laid on with a blend mode at `strength`. `seed` is an integer."""
+        w = self.w if w is None else w
+        h = self.h if h is None else h
+        f = self.filter(f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" '
+                        f'seed="{int(seed)}" stitchTiles="stitch"/>'
+                        '<feColorMatrix type="saturate" values="0"/>', (x, y, w, h), user_space=True)
+        self.add(f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" filter="{f}" '
+                 f'opacity="{fmt(strength) if strength < 1 else 1}" style="mix-blend-mode:{blend}"/>')
+
+    def lettering(self, x, y, text, family, size, fill="#15181d", vertical=False, anchor="middle", weight=None,
+                  spacing=None, **kw):
+        """Real text, set in an installed font (pipeline.BRUSH, KAI, SERIF,
+        SANS). `vertical` writes top to bottom from (x, y)."""
+        esc = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+        extra = dict(kw)
+        if vertical:
+            extra["writing_mode"] = "tb"
+            extra["glyph_orientation_vertical"] = "0"
+        if weight:
+            extra["font_weight"] = weight
+        if spacing is not None:
+            extra["letter_spacing"] = fmt(spacing)
+        self.add(f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{family}" font-size="{fmt(size)}" fill="{fill}" '
+                 f'text-anchor="{anchor}"{_attrs(extra)}>{esc}</text>')
 
     # --- elements -------------------------------------------------------
     def add(self, s):

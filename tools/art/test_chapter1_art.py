@@ -1,4 +1,5 @@
-"""Chapter one's drawn sprites against their generator and the chapter data.
+"""Chapter one's drawn sprites against the chapter data (that the committed
+files are what the generator draws is test_pipeline.py's).
 Run: python3 -m unittest discover -s tools/art -p test_*.py"""
 
 import os
@@ -15,7 +16,6 @@ import build_data  # noqa: E402
 import chapter1  # noqa: E402
 import make_chapter1  # noqa: E402
 
-SPRITES = os.path.join(ROOT, "assets", "sprites")
 SIZE = re.compile(r'<svg[^>]*\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"')
 
 
@@ -29,20 +29,6 @@ class Chapter1Art(unittest.TestCase):
     def setUpClass(cls):
         cls.content = build_data.build()
         cls.drawn = {(atlas, name): draw().text() for atlas, name, draw in make_chapter1.sprites(cls.content)}
-
-    def test_committed_sprites_are_what_the_generator_draws(self):
-        # A hand edit, or a generator change without a regenerate, shows up
-        # here rather than as a picture that the next run silently replaces.
-        stale = []
-        for (atlas, name), text in sorted(self.drawn.items()):
-            path = os.path.join(SPRITES, atlas, name + ".svg")
-            if not os.path.exists(path):
-                stale.append(f"{atlas}/{name}: missing")
-                continue
-            with open(path, encoding="utf-8") as f:
-                if f.read() != text:
-                    stale.append(f"{atlas}/{name}: differs")
-        self.assertEqual(stale, [], "run python3 tools/art/chapter1/make_chapter1.py")
 
     def test_drawing_twice_gives_the_same_files(self):
         again = {(a, n): d().text() for a, n, d in make_chapter1.sprites(self.content)}

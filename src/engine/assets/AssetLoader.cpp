@@ -95,8 +95,16 @@ AssetLoader::SpriteEntry& AssetLoader::FindSprite(const std::string& atlas, cons
   SpriteEntry entry;
   if (IsSafeName(atlas) && IsSafeName(name)) {
     const std::string base = root_ + "/sprites/" + atlas + "/" + name;
-    for (const char* ext : {".svg", ".png"}) {
-      const std::string path = base + ext;
+    // A picture the art pipeline rendered wins over a vector source of the
+    // same name; "@2x" is a rendering at twice the design size, so its
+    // design size is half its pixels.
+    struct Form {
+      const char* suffix;
+      bool svg;
+      int density;
+    };
+    for (const Form& form : {Form{".png", false, 1}, Form{"@2x.png", false, 2}, Form{".svg", true, 1}}) {
+      const std::string path = base + form.suffix;
       if (!IsRegularFile(path)) continue;
       auto sprite = std::make_shared<Sprite>();
       sprite->atlas = atlas;
@@ -104,10 +112,10 @@ AssetLoader::SpriteEntry& AssetLoader::FindSprite(const std::string& atlas, cons
       sprite->path = path;
       auto bytes = ReadWholeFile(path);
       std::optional<ImageSize> size;
-      if (bytes) size = ext[1] == 's' ? SvgSize(*bytes) : PngSize(*bytes);
+      if (bytes) size = form.svg ? SvgSize(*bytes) : PngSize(*bytes);
       if (size) {
-        sprite->width = size->width;
-        sprite->height = size->height;
+        sprite->width = (size->width + form.density - 1) / form.density;
+        sprite->height = (size->height + form.density - 1) / form.density;
       } else {
         // Still usable: the renderer can draw it at the size it decodes to.
         Log::Warning("sprite " + atlas + "/" + name + ": no size in " + path);

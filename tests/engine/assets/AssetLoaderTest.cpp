@@ -80,9 +80,16 @@ TEST_F(AssetTree, SpritesCarryTheirNativeSize) {
   std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20", 24);
   Write("sprites/ItemIcon/7.png", png + std::string(5, '\0'));
   Write("sprites/NpcImage/老人1.svg", R"(<svg width="300" height="400"/>)");
-  // Both kinds present: the SVG is the source art.
+  // Both kinds present: the rendered picture wins over its vector source.
   Write("sprites/ItemIcon/8.svg", R"(<svg width="11" height="12"/>)");
   Write("sprites/ItemIcon/8.png", png);
+  // A rendering at twice the design size counts at half its pixels, and a
+  // one-times rendering beside it wins.
+  std::string png2x("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\0\0\0\x00\x81", 24);
+  Write("sprites/ItemIcon/9@2x.png", png2x);
+  Write("sprites/ItemIcon/9.svg", R"(<svg width="5" height="5"/>)");
+  Write("sprites/ItemIcon/10@2x.png", png2x);
+  Write("sprites/ItemIcon/10.png", png);
 
   AssetLoader loader(root_);
   struct Case {
@@ -92,7 +99,8 @@ TEST_F(AssetTree, SpritesCarryTheirNativeSize) {
   } cases[] = {
       {"MapImage", "1004", 720, 1600, ".svg"}, {"EventIcon", "arrow", 96, 48, ".svg"},
       {"ItemIcon", "7", 64, 32, ".png"},      {"NpcImage", "老人1", 300, 400, ".svg"},
-      {"ItemIcon", "8", 11, 12, ".svg"},
+      {"ItemIcon", "8", 64, 32, ".png"},       {"ItemIcon", "9", 128, 65, "@2x.png"},
+      {"ItemIcon", "10", 64, 32, ".png"},
   };
   for (const Case& c : cases) {
     auto sprite = loader.LoadSprite(c.atlas, c.name);

@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 import make_ui as ui  # noqa: E402
 from make_ui import mountains  # noqa: E402
 from make_ui import (AMBER, BLOOD, BONE, FOG, GLOW, GOLD, INK, INK2, INK3, MIST, PAPER2, PAPER3, VERM,  # noqa: E402
-                     VERM2, WATER, ink_wash, lantern, mountains, night_sky, paper, seal, write)
+                     VERM2, WATER, ink_wash, lantern, mountains, night_sky, paper, seal)
 from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed  # noqa: E402
 
 import build_data  # noqa: E402
@@ -618,11 +618,11 @@ def sprites(c):
 
 
 def main():
-    made = 0
-    for atlas, name, draw in sprites(build_data.build()):
-        write(atlas, name, draw())
-        made += 1
-    print(f"wrote {made} chapter-one sprites")
+    import make_art
+    import pipeline
+    chosen = [make_art.sprite(atlas, name, draw) for atlas, name, draw in sprites(build_data.build())]
+    written, unchanged, removed = pipeline.write(chosen)
+    print(f"{len(chosen)} chapter-one sprites: {written} written, {unchanged} unchanged")
     return 0
 
 
