@@ -12,8 +12,8 @@
 
 #include "Commands.h"
 #include "engine/log/Log.h"
-#include "startup/PlayGame.h"
-#include "startup/PlayScript.h"
+#include "autoplay/PlayGame.h"
+#include "autoplay/PlayScript.h"
 #include "state/SaveData.h"
 
 namespace yh::tool {

@@ -43,8 +43,9 @@
 #include "platform/SponsoredBreak.h"
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
+#include "autoplay/HeadlessGame.h"
 #include "startup/GameApp.h"
-#include "startup/PlayScript.h"
+#include "autoplay/PlayScript.h"
 #include "startup/SceneLoader.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
@@ -423,7 +424,7 @@ int RunShot(int argc, char** argv) {
       if (ParseInt(value, number)) prefs.SetInt(key, number);
       else prefs.SetString(key, value);
     }
-    GameApp app(GameOptions::Headless(&prefs, root, a.data));
+    GameApp app(HeadlessGameOptions(&prefs, root, a.data));
     // The rewarded-video stand-in with its break screen, loading at once.
     SponsoredBreakConfig ads;
     ads.loadSeconds = 0.01f;

@@ -1,5 +1,5 @@
 // youhe-tool soak: plays the whole game headless like a reckless player for
-// a number of taps (see src/startup/Soak.h) and prints one JSON summary:
+// a number of taps (see src/autoplay/Soak.h) and prints one JSON summary:
 // what was reached, what never was, and every finding with the seed and the
 // tap log that replay it. Exit codes: 0 clean, 1 a finding, 2 bad arguments.
 //   soak --seed S --taps N [--chapter C | --save STRING | --after SCRIPT[:LINE]]
@@ -10,9 +10,9 @@
 
 #include "Commands.h"
 #include "engine/log/Log.h"
-#include "startup/PlayGame.h"
-#include "startup/PlayScript.h"
-#include "startup/Soak.h"
+#include "autoplay/PlayGame.h"
+#include "autoplay/PlayScript.h"
+#include "autoplay/Soak.h"
 
 namespace yh::tool {
 

@@ -34,17 +34,6 @@ void GameApp::ResetGameStatics() {
   StageManager::ResetStatics();
 }
 
-GameOptions GameOptions::Headless(Prefs* prefs, const std::string& assetsDir, const std::string& contentDir) {
-  GameOptions o;
-  o.assetsDir = assetsDir;
-  o.contentDir = contentDir.empty() ? assetsDir + "/data" : contentDir;
-  o.prefs = prefs;
-  o.headless = true;
-  o.stats = false;
-  o.standInAds = false;
-  return o;
-}
-
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   ResetGameStatics();
   if (!(options_.fastForward > 0)) options_.fastForward = 1;

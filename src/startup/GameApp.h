@@ -47,12 +47,6 @@ struct GameOptions {
   bool standInAds = true;
   // The screen in pixels (the game manager's layout factors).
   float screenWidth = 720, screenHeight = 1600;
-
-  // What the tools and the soak run: no window, no sound device, no
-  // statistics, no rewarded-video stand-in (the caller wires its own), over
-  // a store of the caller's; the data files from contentDir ("" =
-  // assetsDir/data).
-  static GameOptions Headless(Prefs* prefs, const std::string& assetsDir, const std::string& contentDir);
 };
 
 class GameApp {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "harness/GameHarness.h"
-#include "startup/PlayScript.h"
+#include "autoplay/PlayScript.h"
 
 namespace yh::test {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "startup/PlayGame.h"
-#include "startup/PlayScript.h"
-#include "startup/Soak.h"
+#include "autoplay/PlayGame.h"
+#include "autoplay/PlayScript.h"
+#include "autoplay/Soak.h"
 
 namespace yh::test {
 

@@ -1,4 +1,4 @@
-#include "startup/Soak.h"
+#include "autoplay/Soak.h"
 
 #include <algorithm>
 #include <csignal>
@@ -27,6 +27,7 @@
 #include "stage/EventObj.h"
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
+#include "autoplay/HeadlessGame.h"
 #include "startup/GameApp.h"
 #include "startup/SceneLoader.h"
 #include "state/DataLoader.h"
@@ -255,7 +256,7 @@ class Soak {
       }
     }
     prefs.SetString("TempData", o_.startSave.empty() ? DataLoader::ChapterStartString(chapter) : o_.startSave);
-    GameApp app(GameOptions::Headless(&prefs, o_.assetsDir, o_.dataDir));
+    GameApp app(HeadlessGameOptions(&prefs, o_.assetsDir, o_.dataDir));
     SoakAds ads(o_.seed, report_);
     ADManager::Instance().Configure(&app.GetEngine(), &ads, nullptr, AdSettings{});
     ADManager::Instance().showToast = [](const std::string&) {};

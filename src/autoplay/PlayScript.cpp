@@ -1,4 +1,4 @@
-#include "startup/PlayScript.h"
+#include "autoplay/PlayScript.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "startup/PlayGame.h"
+#include "autoplay/PlayGame.h"
 
 #include <chrono>
 #include <thread>
@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Node.h"
 #include "stage/StageManager.h"
+#include "autoplay/HeadlessGame.h"
 #include "startup/GameApp.h"
 #include "startup/SceneLoader.h"
 #include "state/GameManager.h"
@@ -57,7 +58,7 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
   prefs.SetString("Agreement", "ture");
   // A new game stores no save: Start then opens the chapter choice.
   if (!script.NewGame()) prefs.SetString("TempData", WriteSaveString(start, SaveLog::Quiet));
-  GameApp app(GameOptions::Headless(&prefs, options.assetsDir, options.dataDir));
+  GameApp app(HeadlessGameOptions(&prefs, options.assetsDir, options.dataDir));
   // The rewarded-video stand-in, its break screen and its worker thread
   // included, with a load short enough that a script never waits on it.
   SponsoredBreakConfig ads;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "startup/PlayScript.h"
+#include "autoplay/PlayScript.h"
 
 namespace yh {
 
