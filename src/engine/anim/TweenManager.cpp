@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -956,6 +957,17 @@ int TweenManager::ActiveCount() const {
   int n = 0;
   for (const auto& d : impl_->slots) n += (d.used && !d.finished) ? 1 : 0;
   return n;
+}
+
+float TweenManager::NextChangeIn() const {
+  float next = std::numeric_limits<float>::infinity();
+  for (const Impl::Ref& r : impl_->active) {
+    const Impl::Data* d = impl_->Get(r.index, r.generation);
+    if (!d || d->parent >= 0 || !d->playing) continue;
+    if (d->delayLeft <= 0) return 0;
+    next = std::min(next, d->delayLeft);
+  }
+  return next;
 }
 
 // ---------------------------------------------------------------- Tw

@@ -155,6 +155,11 @@ class TweenManager {
   int KillById(const std::string& id, bool complete = false);
   void KillAll(bool complete = false);
   int ActiveCount() const;  // running or paused, top level and nested
+  // Game seconds until a tween next changes what is drawn: 0 while one is
+  // playing, the shortest delay left while the playing ones all wait, and
+  // infinity when none plays (paused ones do not count). The frame loop
+  // sleeps that long when nothing else is due.
+  float NextChangeIn() const;
 
   // Shakes draw from this generator (the engine's, when it sets one).
   void SetRandom(std::mt19937* random) { random_ = random; }

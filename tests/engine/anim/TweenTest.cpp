@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -452,6 +453,35 @@ TEST_F(TweenTest, DelayHoldsTheStartValueUntilItStarts) {
   tweens.Update(0.1f);
   tweens.Update(0.5f);
   EXPECT_NEAR(node->localPosition.x, 60, 1e-3);  // from 20, read at the start
+}
+
+TEST_F(TweenTest, NextChangeInFollowsPlayingTweensTheirDelaysAndPauses) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(tweens.NextChangeIn(), inf);  // nothing at all
+  Tween late = tweens.MoveX(node.get(), 10, 1).SetDelay(2);
+  Tween later = tweens.Fade(image, 0, 1).SetDelay(3);
+  EXPECT_FLOAT_EQ(tweens.NextChangeIn(), 2);  // both still wait: the nearer one
+  tweens.Update(0.5f);
+  EXPECT_FLOAT_EQ(tweens.NextChangeIn(), 1.5f);
+  late.Pause();
+  EXPECT_FLOAT_EQ(tweens.NextChangeIn(), 2.5f);  // a paused tween draws nothing new
+  later.Pause();
+  EXPECT_EQ(tweens.NextChangeIn(), inf);
+  EXPECT_EQ(tweens.ActiveCount(), 2);  // paused, not gone
+  late.Play();
+  tweens.Update(1.5f);
+  EXPECT_EQ(tweens.NextChangeIn(), 0);  // moving now
+  Sequence seq = tweens.NewSequence();  // nested tweens answer through their sequence
+  seq.Append(tweens.ScaleY(node.get(), 2, 1));
+  late.Kill();
+  EXPECT_EQ(tweens.NextChangeIn(), 0);
+  seq.Kill();
+  EXPECT_EQ(tweens.NextChangeIn(), inf);
+  Tween loop = tweens.LocalRotate(node.get(), 90, 1).SetLoops(-1);  // endless: always changing
+  Run(5);
+  EXPECT_EQ(tweens.NextChangeIn(), 0);
+  loop.Kill();
+  EXPECT_EQ(tweens.NextChangeIn(), inf);
 }
 
 TEST_F(TweenTest, PathPassesThroughItsPointsAndEndsOnTheLast) {
