@@ -14,10 +14,13 @@ PACKAGES=(
   fonts-arphic-ukai
   fonts-lxgw-wenkai
   clang libclang-rt-14-dev
+  ffmpeg
 )
 # Extras for looking at the real window and for regenerating sounds; only
 # installed when asked (YOUHE_DEV_TOOLS=1), the build and tests never need them.
 DEV_PACKAGES=(xvfb xauth xdotool imagemagick sox libsox-fmt-all espeak-ng)
+# ffmpeg (above) measures the loudness of every clip in the tests; sox and
+# espeak-ng make the sounds.
 if [ "${YOUHE_DEV_TOOLS:-0}" = 1 ]; then PACKAGES+=("${DEV_PACKAGES[@]}"); fi
 
 missing=()

@@ -66,6 +66,9 @@ endif()
 add_test(NAME content_scripts_art
          COMMAND ${YOUHE_ART_PYTHON3} -B -m unittest discover -s tools/art -p test_*.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME content_scripts_sound
+         COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/sound -p test_*.py
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME content_data_up_to_date
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_data_made -P ${CMAKE_CURRENT_LIST_FILE})

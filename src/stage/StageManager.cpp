@@ -226,6 +226,7 @@ void StageManager::SetMapData() {
     return;
   }
   curMapData = map;
+  Bus::Instance().Send(MapShown{mapIndex});
 
   if (auto sprite = Registry().GetSprite("MapImage", std::to_string(mapIndex)); sprite && mapImg)
     mapImg->sprite = sprite;

@@ -53,6 +53,12 @@ struct UnSelectItem {};
 struct PlayPrologue {};
 struct HidePrologue {};
 
+// A map has been put on the stage (sent each time one is shown, also when the
+// same map is shown again).
+struct MapShown {
+  int mapIndex = 0;
+};
+
 // The title screen is handing over to the game scene.
 struct LoadDataFinish {};
 

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Routine.h"
+#include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "ui/SelfTimer.h"
 
@@ -57,6 +58,15 @@ void AudioController::Register(TemplateRegistry& registry) {
     clip("sceneBgm", c->sceneBgm);
     clip("mazeBgm", c->mazeBgm);
     clip("chapter03Bgm", c->chapter03Bgm);
+    r.Read("ambienceFade", c->ambienceFade);
+    std::string table;
+    r.Read("ambience", table);
+    std::vector<std::string> errors;
+    c->ambience = ParseAmbience(table, errors);
+    for (const auto& e : errors) Log::Warning(r.Where() + ": AudioController: ambience: " + e);
+    for (const auto& range : c->ambience)
+      if (!FindClip(range.clip))
+        Log::Warning(r.Where() + ": AudioController: ambience: no clip \"" + range.clip + "\"");
     return c;
   });
 }
@@ -74,6 +84,7 @@ void AudioController::Awake() {
   sePlayerLock.clear();
   bgmClip_ = titleBgm;
   PlayBGMMusic();
+  mapShown_ = Bus::Instance().Subscribe<MapShown>([this](const MapShown& m) { SetAmbienceForMap(m.mapIndex); }, Life());
 }
 
 void AudioController::OnDestroy() {
@@ -88,10 +99,12 @@ void AudioController::OnDestroy() {
 void AudioController::PlayMusicClip(const std::shared_ptr<const AudioClip>& clip) {
   bgmClip_ = clip;
   pausedClip_.reset();
-  if (clip)
+  if (clip) {
+    Log::Info("播放音乐 " + clip->name);
     Audio().PlayMusic(*clip, true);
-  else
+  } else {
     Audio().StopMusic();  // an unset track plays nothing, not the old one
+  }
   isMusicOn_ = true;
 }
 
@@ -120,7 +133,10 @@ void AudioController::ToggleBGMMusic() {
     PlayBGMMusic();
 }
 
-void AudioController::PlayTitleSceneBGM() { PlayMusicClip(titleBgm); }
+void AudioController::PlayTitleSceneBGM() {
+  StopAmbience();
+  PlayMusicClip(titleBgm);
+}
 
 void AudioController::PlaySceneBGM() {
   bool chapterThree = false;
@@ -173,7 +189,10 @@ void AudioController::PlayAudio(const std::string& clipName, std::optional<float
 
   float playVolume = volume ? *volume : seVolume;
   if (countMode) playVolume /= static_cast<float>(std::max(1, sePlayerDic[clipName]));
-  if (clip) source->handle = Audio().PlayEffect(*clip, playVolume);
+  if (clip) {
+    Log::Info("播放音效 " + clipName.substr(0, clipName.size() - std::string_view("_audio").size()));
+    source->handle = Audio().PlayEffect(*clip, playVolume);
+  }
 
   StartRoutine(ReleaseSe(clipName, life, countMode));
 }
@@ -197,7 +216,10 @@ void AudioController::PlayDubbing(std::shared_ptr<const AudioClip> audioClip) {
     Log::Info("Stop");
     Audio().StopVoice();
   }
-  if (audioClip) Audio().PlayVoice(*audioClip);
+  if (audioClip) {
+    Log::Info("播放语音 " + audioClip->name);
+    Audio().PlayVoice(*audioClip);
+  }
 }
 
 void AudioController::StopDubbing() {
@@ -207,10 +229,80 @@ void AudioController::StopDubbing() {
 
 void AudioController::PlayLoopSe(const std::string& seName) {
   if (Audio().IsLoopPlaying()) Audio().StopLoop();
-  if (auto clip = FindClip(seName + "_audio")) Audio().PlayLoop(*clip);
+  if (auto clip = FindClip(seName + "_audio")) {
+    Log::Info("播放循环音效 " + seName);
+    Audio().PlayLoop(*clip);
+  }
 }
 
 void AudioController::StopLoopSe() { Audio().StopLoop(); }
+
+// ---------------------------------------------------------------- ambience
+
+std::vector<AudioController::AmbienceRange> AudioController::ParseAmbience(const std::string& table,
+                                                                           std::vector<std::string>& errors) {
+  std::vector<AmbienceRange> out;
+  auto number = [](std::string_view s, int& v) {
+    if (s.empty() || s.size() > 9) return false;
+    v = 0;
+    for (char ch : s) {
+      if (ch < '0' || ch > '9') return false;
+      v = v * 10 + (ch - '0');
+    }
+    return true;
+  };
+  std::string_view rest = table;
+  while (!rest.empty()) {
+    const size_t bar = rest.find('|');
+    std::string_view entry = rest.substr(0, bar);
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    if (entry.empty()) continue;
+    const size_t colon = entry.find(':');
+    AmbienceRange range;
+    bool ok = colon != std::string_view::npos && colon + 1 < entry.size();
+    if (ok) {
+      std::string_view maps = entry.substr(0, colon);
+      range.clip = std::string(entry.substr(colon + 1));
+      const size_t dash = maps.find('-');
+      if (dash == std::string_view::npos) {
+        ok = number(maps, range.first);
+        range.last = range.first;
+      } else {
+        ok = number(maps.substr(0, dash), range.first) && number(maps.substr(dash + 1), range.last) &&
+             range.first <= range.last;
+      }
+    }
+    if (ok)
+      out.push_back(std::move(range));
+    else
+      errors.push_back("\"" + std::string(entry) + "\" is not MAP[-MAP]:CLIP");
+  }
+  return out;
+}
+
+std::string AudioController::AmbienceFor(int mapIndex) const {
+  for (const auto& range : ambience)
+    if (mapIndex >= range.first && mapIndex <= range.last) return range.clip;
+  return {};
+}
+
+void AudioController::SetAmbienceForMap(int mapIndex) {
+  const std::string name = AmbienceFor(mapIndex);
+  if (name == ambienceClip_ && (name.empty() || Audio().IsAmbiencePlaying())) return;
+  auto clip = name.empty() ? nullptr : FindClip(name);
+  if (!clip) {
+    StopAmbience();
+    return;
+  }
+  ambienceClip_ = name;
+  Log::Info("播放环境声 " + name);
+  Audio().PlayAmbience(*clip, ambienceFade);
+}
+
+void AudioController::StopAmbience() {
+  ambienceClip_.clear();
+  Audio().StopAmbience(ambienceFade);
+}
 
 // ---------------------------------------------------------------- effect players
 

@@ -11,14 +11,25 @@
 // per lockDuration; in count mode at most maxSePlayerCount + 1 plays of one
 // effect overlap, sharing the loudness.
 //
+// The ambience is a room's bed of sound (river, wind, the house creaking): the
+// `ambience` table names one clip per map ("1000-1001:AmbRiver|1004:AmbHouse");
+// entering a map (the MapShown message) crossfades to its bed over
+// `ambienceFade` seconds, a map the table does not name fades to silence, and
+// the title stops it. It sits under the music slider.
+//
+// Every effect, voice, music track and ambience that starts is named in the
+// log at information level ("播放音效 开门音效"), so a run can list what it heard.
+//
 // One instance lives from the title through the game scene (Instance()); a
 // second copy destroys itself when created. A missing clip plays nothing.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/bus/Bus.h"
 #include "engine/scene/Component.h"
 
 namespace yh {
@@ -37,7 +48,7 @@ class AudioController : public Component {
   static void PlayEffect(const std::string& seName);
   // Registers "AudioController" (fields: lockMode, lockDuration,
   // maxSePlayerCount, seVolume and the clip names titleBgm, sceneBgm,
-  // mazeBgm, chapter03Bgm).
+  // mazeBgm, chapter03Bgm, and the ambience table and fade).
   static void Register(TemplateRegistry& registry);
   // The clip of that name through the content registry's asset loader, else
   // the current engine's; nullptr when there is none.
@@ -51,6 +62,18 @@ class AudioController : public Component {
   std::shared_ptr<const AudioClip> sceneBgm;  // the event runner swaps in "BGMnn" tracks
   std::shared_ptr<const AudioClip> mazeBgm;
   std::shared_ptr<const AudioClip> chapter03Bgm;
+  float ambienceFade = 1.5f;  // seconds of crossfade between two rooms
+
+  struct AmbienceRange {
+    int first = 0, last = 0;  // map numbers, inclusive
+    std::string clip;
+  };
+  // Reads "first[-last]:Clip|..."; a malformed entry is skipped and described
+  // in `errors` (one text each).
+  static std::vector<AmbienceRange> ParseAmbience(const std::string& table, std::vector<std::string>& errors);
+  std::vector<AmbienceRange> ambience;
+  // The bed of a map by the table ("" when none; the first matching entry wins).
+  std::string AmbienceFor(int mapIndex) const;
 
   bool IsMusicOn() const { return isMusicOn_; }
   bool IsAudioOn() const { return isAudioOn_; }
@@ -80,6 +103,10 @@ class AudioController : public Component {
   void PlayLoopSe(const std::string& seName);
   void StopLoopSe();
 
+  // --- ambience
+  void SetAmbienceForMap(int mapIndex);
+  void StopAmbience();
+
   void Awake() override;
   void OnDestroy() override;
 
@@ -96,6 +123,8 @@ class AudioController : public Component {
   bool duplicate_ = false;
   std::map<std::string, int> sePlayerDic;
   std::map<std::string, bool> sePlayerLock;
+  std::string ambienceClip_;  // what the ambience channel was last asked to play
+  Subscription mapShown_;
 };
 
 // The audio source of one effect play: stops its sound when its node goes.

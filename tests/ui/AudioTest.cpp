@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "engine/assets/AudioClip.h"
+#include "engine/bus/Bus.h"
 #include "engine/null/NullAudio.h"
 #include "engine/scene/Template.h"
+#include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "support/Harness.h"
 #include "ui/AudioController.h"
@@ -248,6 +252,77 @@ TEST_F(AudioTest, DestroyingTheControllerMidEffectLeavesNothingBehind) {
   h.Advance(2.5f);  // release routines are dropped; the players still go
   EXPECT_EQ(LivePlayers(), 0);
   EXPECT_EQ(audio.PlayingEffectCount(), 0);
+}
+
+TEST_F(AudioTest, EachMapHasItsRoomCrossfadedAndTheTitleIsQuiet) {
+  AudioController* a = Create();
+  ASSERT_NE(a, nullptr);
+  ASSERT_FALSE(a->ambience.empty()) << "the shipped controller names the rooms";
+  auto enter = [](int map) { Bus::Instance().Send(MapShown{map}); };
+
+  enter(1000);
+  EXPECT_EQ(audio.AmbienceClip(), "AmbRiver");
+  EXPECT_FLOAT_EQ(audio.AmbienceFade(), a->ambienceFade);
+  enter(1001);  // the same bed in the next map: it goes on, not from the start
+  EXPECT_EQ(Plays("AmbRiver", NullAudio::Player::Ambience), 1);
+  enter(1005);
+  EXPECT_EQ(audio.AmbienceClip(), "AmbStove");
+  enter(99999);  // a map the table does not name fades to silence
+  EXPECT_EQ(audio.AmbienceClip(), "");
+  enter(1011);
+  EXPECT_EQ(audio.AmbienceClip(), "AmbTemple");
+  EXPECT_TRUE(h.Log().Contains(LogLevel::Info, "播放环境声 AmbTemple"));
+
+  a->PlayTitleSceneBGM();
+  EXPECT_EQ(audio.AmbienceClip(), "") << "the title has its music and no room";
+  EXPECT_EQ(audio.MusicClip(), "titleBgm");
+  enter(1011);  // back into the game: the room comes back
+  EXPECT_EQ(audio.AmbienceClip(), "AmbTemple");
+
+  // The music slider carries the ambience; effects and music are untouched.
+  EXPECT_EQ(audio.MusicClip(), "titleBgm");
+}
+
+TEST_F(AudioTest, TheAmbienceTableIsReadAndItsFaultsNamed) {
+  struct Case {
+    const char* table;
+    std::vector<std::tuple<int, int, std::string>> ranges;
+    size_t errors;
+  };
+  const Case cases[] = {
+      {"", {}, 0},
+      {"1000:AmbRiver", {{1000, 1000, "AmbRiver"}}, 0},
+      {"1000-1003:AmbRiver|1004:AmbHouse|", {{1000, 1003, "AmbRiver"}, {1004, 1004, "AmbHouse"}}, 0},
+      {"1003-1000:AmbRiver", {}, 1},            // backwards range
+      {"x:AmbRiver|1001:|:AmbWind|1002", {}, 4},  // not a number, no clip, no map, no colon
+      {"1000:AmbRiver|-5:AmbWind", {{1000, 1000, "AmbRiver"}}, 1},
+      {"99999999999:AmbRiver", {}, 1},          // too long to be a map number
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> errors;
+    auto got = AudioController::ParseAmbience(c.table, errors);
+    SCOPED_TRACE(c.table);
+    ASSERT_EQ(got.size(), c.ranges.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].first, std::get<0>(c.ranges[i]));
+      EXPECT_EQ(got[i].last, std::get<1>(c.ranges[i]));
+      EXPECT_EQ(got[i].clip, std::get<2>(c.ranges[i]));
+    }
+    EXPECT_EQ(errors.size(), c.errors);
+  }
+}
+
+TEST_F(AudioTest, TheLogNamesWhatWasHeard) {
+  AudioController* a = Create();
+  ASSERT_NE(a, nullptr);
+  a->PlaySe("开锁");
+  a->PlaySceneBGM();
+  a->PlayLoopSe("铃铛");
+  a->PlayDubbing(AudioController::FindClip("101202_audio"));
+  a->PlaySe("没有这个声音");
+  for (const char* line : {"播放音效 开锁", "播放音乐 sceneBgm", "播放循环音效 铃铛", "播放语音 101202_audio"})
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Info, line)) << line;
+  EXPECT_FALSE(h.Log().Contains(LogLevel::Info, "播放音效 没有这个声音")) << "a missing clip is not heard";
 }
 
 }  // namespace

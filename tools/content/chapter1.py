@@ -45,6 +45,9 @@ UP, DOWN, LEFT, RIGHT = 0, 180, 90, -90
 
 def build(c):
     g = c.group
+    # The voices the story needs: the counting child, 小满's whisper and the
+    # breath behind the wall.
+    c.voice_speakers(VOICE, XM, "？？？")
     g(0, [])  # no dialogue: objects that open a panel or a small map at once
 
     # --- the code's own groups -------------------------------------------

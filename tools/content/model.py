@@ -71,8 +71,14 @@ class Content:
         self.items = {}
         self.tips = {}
         self.maze = {}
+        self.voiced = set()  # speakers whose every line has a voice clip
 
     # --- dialogue -------------------------------------------------------
+    def voice_speakers(self, *speakers):
+        """Every line of these speakers is voiced: hasDubbing 1, and the sound
+        pipeline (tools/sound/make_sounds.py) makes its clip "<line>_audio"."""
+        self.voiced.update(speakers)
+
     def group(self, index, lines, se=""):
         """lines: list of (speaker, text) or plain text for narration.
         A speaker may carry a portrait number: ("周远", "...", 2)."""
@@ -105,7 +111,7 @@ class Content:
                 n = base + i
                 assert n not in lines, f"line {n} twice"
                 lines[n] = {"talkName": who, "dialogText": text, "personImage": face, "showPos": 1,
-                            "hasDubbing": 0, "canSkip": 1}
+                            "hasDubbing": 1 if who in self.voiced else 0, "canSkip": 1}
                 nums.append(n)
             groups[index] = {"dialogList": numbers(nums), "playSe": se}
         return lines, groups

@@ -18,11 +18,23 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
+import mix  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "audio")
 SR = 22050
 FX_QUALITY = "1"      # Vorbis quality for effects
 MUSIC_QUALITY = "0"   # music loops: long, so a notch lower
+# Peak control, gentlest first: none; a look-ahead limiter (unity below
+# -8 dBFS, then about 4:1 to a -2.5 dBFS ceiling); a harder one that also
+# squeezes from -20 dBFS, for the crashes whose shards and hits are all peak.
+# 1 ms attack and look-ahead, so transients stay under the true-peak ceiling
+# once encoded.
+LIMITERS = ["",
+            "compand 0.001,0.08 -90,-90,-8,-8,0,-2.5 0 -90 0.001",
+            "compand 0.001,0.12 -90,-90,-20,-20,-10,-9,0,-3 0 -90 0.001"]
 
 
 class Job:
@@ -83,9 +95,45 @@ class Job:
         self.sox("-m", "-v", "1", main, "-v", "1", tail, f, "trim", "0", f"{length:.3f}")
         return (f, 1.0)
 
-    def write(self, layer, out_name, quality, peak="-1"):
+    def write(self, layer, out_name, quality):
+        """Encode at the loudness of the clip's class (tools/sound/mix.py):
+        measure, set the gain, and where the peaks would pass the ceiling run
+        a fast look-ahead limiter; then measure the encoded file and correct,
+        since Vorbis moves both the loudness and the peaks a little."""
         path = os.path.join(OUT, out_name + ".ogg")
-        self.sox(layer[0], "-C", quality, path, "norm", peak)
+        target = mix.target_of(out_name)
+        by_integrated = mix.CLASSES[mix.class_of(out_name)]["measure"] == "integrated"
+        base = self._file()
+        self.sox(layer[0], base, "norm", "-6")
+        def level(m):
+            return m.integrated if by_integrated else m.momentary_max
+        gain = target - level(loudness.measure(base))
+        ceiling = mix.TRUE_PEAK_MAX - 0.3
+        limit = 0
+        best = None  # (distance from target, gain, limit) of the best result under the ceiling
+        for _ in range(10):
+            self._encode(base, path, quality, gain, limit)
+            m = loudness.measure(path)
+            off = target - level(m)
+            if m.true_peak > ceiling:
+                if limit + 1 < len(LIMITERS):
+                    limit += 1
+                else:
+                    gain -= m.true_peak - ceiling + 0.2
+                continue
+            if best is None or abs(off) < best[0]:
+                best = (abs(off), gain, limit)
+            if abs(off) < 0.4:
+                break
+            gain += off
+        if best is None:
+            raise SystemExit(f"{out_name}: cannot bring the true peak under {mix.TRUE_PEAK_MAX} dBTP")
+        self._encode(base, path, quality, best[1], best[2])
+
+    def _encode(self, base, path, quality, gain, limit):
+        staged = self._file()
+        self.sox(base, staged, "gain", f"{gain:.2f}", *LIMITERS[limit].split())
+        self.sox(staged, "-C", quality, path)
 
 
 # --- building blocks ----------------------------------------------------------
@@ -400,6 +448,9 @@ def fx_chains(j):  # 锁链
 def fx_mirror(j):  # 镜子碎裂
     r = random.Random("glass")
     layers = [j.tone(0.5, "whitenoise", "highpass 2500 fade l 0.001 0.5 0.48", 0, 1.0)] + knock(j, 0, 250, 0.15, 2000, 0.6)
+    # the body of the crash: a wide burst and the frame's thud under the shards
+    layers += [j.tone(0.9, "pinknoise", "highpass 400 fade l 0.002 0.9 0.85", 0, 1.2),
+               j.tone(0.6, "sine 70:40", "fade l 0.002 0.6 0.55", 0, 1.0)]
     for _ in range(16):
         layers += ring(j, r.uniform(0.05, 1.2), [r.uniform(3000, 7000)], 0.2, r.uniform(0.2, 0.5))
     return j.mix(layers, "reverb 40 fade 0 1.8 0.4")
@@ -550,67 +601,112 @@ def melody(seed, length, step, lo, hi, density=0.6, start=0.0):
     return out
 
 
+# Each piece runs one to two minutes in sections: the drone and the room stay,
+# while the line, its instrument and the small events over it change from
+# section to section, so an hour in one room does not hear the same bar
+# every half minute. Every piece still ends where it began (loop_fold).
+
+def sectioned(j, seed, sections, step, lo, hi, density, kind="pluck", dur=3.0, gain=0.8, dense_delta=0.25):
+    """The line of a sectioned piece: one melody per section, each with its own
+    seed, density and register; some sections rest entirely."""
+    out = []
+    r = random.Random(seed)
+    t0 = 0.0
+    for k, (length, mood) in enumerate(sections):
+        if mood != "rest":
+            shift = {"low": -2, "high": 2}.get(mood, 0)
+            d = density + (dense_delta if mood == "busy" else 0) - (dense_delta if mood == "sparse" else 0)
+            line = melody(f"{seed}{k}", length, step * r.choice([1, 1, 1.5]), max(0, lo + shift), min(len(YU) - 1, hi + shift),
+                          max(0.15, min(0.95, d)), 0.5)
+            out += plucks(j, [(t0 + t, f, g) for t, f, g in line], dur, gain, kind)
+        t0 += length
+    return out, t0
+
+
+def bells(j, seed, length, count, freqs=(523.3, 784, 1046.5), gain=0.25):
+    """A few far-off temple bells at seeded moments."""
+    r = random.Random(seed)
+    out = []
+    for _ in range(count):
+        out += ring(j, r.uniform(2, length - 6), [f * r.choice([1, 1.5, 0.75]) for f in freqs], 5.0, gain)
+    return out
+
+
 def m_title(j):
-    L = 32.0
-    line = melody("title", L, 0.8, 5, 12, 0.75, 0.4)
-    layers = drone(j, L + 4, [55, 82.4, 110], gain=0.6) + plucks(j, line, 3.0, 0.9)
+    sections = [(16, "sparse"), (16, "normal"), (16, "high"), (16, "rest"), (16, "busy"), (16, "low")]
+    line, L = sectioned(j, "title", sections, 0.8, 5, 12, 0.7, dur=3.0, gain=0.9)
+    layers = drone(j, L + 4, [55, 82.4, 110], gain=0.6) + line + bells(j, "title-bells", L, 4)
     wind = j.tone(L + 4, "pinknoise", "lowpass 700 tremolo 0.1 60", 0, 0.12)
     return j.loop_fold(j.mix(layers + [wind], "reverb 70 50 100"), L)
 
 
 def m_scene(j):
-    L = 32.0
-    line = melody("scene", L, 2.0, 2, 9, 0.5, 1.0)
-    layers = drone(j, L + 4, [73.4, 110, 146.8], gain=0.55) + plucks(j, line, 3.5, 0.7)
+    sections = [(24, "sparse"), (24, "normal"), (24, "rest"), (24, "low"), (24, "normal")]
+    line, L = sectioned(j, "scene", sections, 2.0, 2, 9, 0.5, dur=3.5, gain=0.7)
+    layers = drone(j, L + 4, [73.4, 110, 146.8], gain=0.55) + line
+    # a second voice on the bowed side enters in the middle sections only
+    swell = [j.tone(14.0, f"sawtooth {f}", "lowpass 700 tremolo 5 10 fade q 5 14 6", t, 0.18) for t, f in ((30, 146.8), (58, 138.6), (84, 130.8))]
     wind = j.tone(L + 4, "brownnoise", "lowpass 400 tremolo 0.06 70", 0, 0.25)
-    return j.loop_fold(j.mix(layers + [wind], "reverb 80 50 100"), L)
+    return j.loop_fold(j.mix(layers + swell + [wind] + bells(j, "scene-bells", L, 3, (392, 587.3), 0.2), "reverb 80 50 100"), L)
 
 
 def m_maze(j):
-    L = 24.0
+    L = 72.0
     beats = []
     t = 0.0
+    period = 1.2
     while t < L:
         beats += knock(j, t, 55, 0.25, 200, 1.0) + knock(j, t + 0.28, 50, 0.2, 180, 0.6)  # a heartbeat
-        t += 1.2
+        # it quickens through the middle and settles again
+        period = 1.2 - 0.35 * (1 - abs(2 * t / L - 1))
+        t += period
     high = [j.tone(L + 3, f"sine {f}", "tremolo 5 30", 0, 0.12) for f in (880, 932.3)]  # a beating minor second
-    line = melody("maze", L, 0.6, 0, 6, 0.4)
-    return j.loop_fold(j.mix(beats + high + plucks(j, line, 1.2, 0.5), "reverb 50 50 80"), L)
+    line, _ = sectioned(j, "maze", [(18, "sparse"), (18, "normal"), (18, "busy"), (18, "sparse")], 0.6, 0, 6, 0.4, dur=1.2, gain=0.5)
+    return j.loop_fold(j.mix(beats + high + line, "reverb 50 50 80"), L)
 
 
 def m_chapter3(j):
-    L = 36.0
+    # Chapter three's own colour: low bronze bells and a chanted line in a
+    # temple-sized room, no plucked strings at all.
+    L = 108.0
     layers = []
-    for k, t in enumerate((0.0, 9.0, 18.0, 27.0)):
-        layers += ring(j, t, [98, 196 * 1.01, 311, 466], 7.0, 0.8)
-        layers += voice(j, t + 1.0, 6.0, 98, 97, (500, 850), 0.35, 0.1) if k % 2 == 0 else voice(j, t + 1.0, 6.0, 110, 109, (600, 1000), 0.35, 0.1)
+    for k, t in enumerate(x * 9.0 for x in range(12)):
+        base = (98, 92.5, 103.8, 98)[k % 4]
+        layers += ring(j, t, [base, base * 2.02, base * 3.17, base * 4.75], 7.0, 0.8 if k % 3 else 0.5)
+        if k % 3 != 2:
+            f = (98, 110, 92.5)[k % 3]
+            layers += voice(j, t + 1.0, 6.0, f, f * 0.99, (500, 850) if k % 2 == 0 else (600, 1000), 0.35, 0.1)
     layers += drone(j, L + 5, [49, 73.4], gain=0.5)
     return j.loop_fold(j.mix(layers, "reverb 85 40 100"), L)
 
 
 def m_bgm01(j):  # the river at night
-    L = 30.0
+    sections = [(20, "sparse"), (20, "normal"), (20, "rest"), (20, "high"), (20, "normal")]
+    line, L = sectioned(j, "bgm01", sections, 1.5, 3, 10, 0.55, dur=3.0, gain=0.7)
     water = j.tone(L + 4, "brownnoise", "lowpass 900 tremolo 0.3 40", 0, 0.5)
     r = random.Random("river")
     drips = []
-    for _ in range(10):
+    for _ in range(30):
         drips += drop(j, r.uniform(0.5, L - 1), r.uniform(900, 1600), 0.2)
-    line = melody("bgm01", L, 1.5, 3, 10, 0.55)
-    return j.loop_fold(j.mix([water] + drips + plucks(j, line, 3.0, 0.7) + drone(j, L + 4, [65.4], gain=0.4), "reverb 70 50 100"), L)
+    return j.loop_fold(j.mix([water] + drips + line + drone(j, L + 4, [65.4], gain=0.4), "reverb 70 50 100"), L)
 
 
 def m_bgm02(j):  # a music box that has lost its tune
-    L = 28.0
-    line = melody("bgm02", L, 0.5, 8, 13, 0.8)
-    notes = [(t, f * 2 * (1.0 + 0.006 * ((k % 3) - 1)), g) for k, (t, f, g) in enumerate(line)]
-    box = plucks(j, notes, 1.4, 0.6, "sine", "")
+    L = 0.0
+    box = []
+    for k, (length, detune) in enumerate(((14, 0.006), (14, 0.01), (14, 0.004), (14, 0.018), (14, 0.008))):
+        line = melody(f"bgm02{k}", length, 0.5 * (1 + 0.1 * k), 8, 13, 0.8 - 0.08 * k)
+        box += plucks(j, [(L + t, f * 2 * (1.0 + detune * ((i % 3) - 1)), g) for i, (t, f, g) in enumerate(line)], 1.4, 0.6, "sine", "")
+        L += length
     return j.loop_fold(j.mix(box + drone(j, L + 3, [110, 116.5], gain=0.3), "reverb 60 50 90"), L)
 
 
 def m_bgm03(j):  # suspense: swelling strings
-    L = 32.0
     layers = []
-    chords = [(110, 130.8, 164.8), (103.8, 123.5, 155.6), (98, 116.5, 146.8), (103.8, 130.8, 155.6)]
+    chords = [(110, 130.8, 164.8), (103.8, 123.5, 155.6), (98, 116.5, 146.8), (103.8, 130.8, 155.6),
+              (110, 138.6, 164.8), (92.5, 116.5, 138.6), (98, 123.5, 146.8), (103.8, 130.8, 155.6),
+              (87.3, 110, 130.8), (98, 116.5, 146.8), (103.8, 123.5, 155.6), (110, 130.8, 164.8)]
+    L = len(chords) * 8.0
     for k, ch in enumerate(chords):
         t = k * 8.0
         for f in ch:
@@ -619,31 +715,188 @@ def m_bgm03(j):  # suspense: swelling strings
     return j.loop_fold(j.mix(layers, "chorus 0.6 0.9 55 0.4 0.25 2 -t reverb 70 50 100"), L)
 
 
+# --- room ambiences -------------------------------------------------------------
+# Long, quiet beds that loop seamlessly; the audio controller crossfades them
+# as the player changes maps (assets/audio/Ambience.json says which map has which).
+
+AMB_LEN = 40.0
+
+
+def a_river(j):
+    L = AMB_LEN
+    flow = j.tone(L + 4, "brownnoise", "lowpass 700 tremolo 0.17 35", 0, 0.9)
+    lap = j.tone(L + 4, "pinknoise", "bandpass 1200 900 tremolo 0.45 60", 0, 0.25)
+    r = random.Random("amb-river")
+    drips = []
+    for _ in range(18):
+        drips += drop(j, r.uniform(0.5, L - 1), r.uniform(700, 1300), 0.25)
+    return j.loop_fold(j.mix([flow, lap] + drips, "reverb 60"), L)
+
+
+def a_wind(j):
+    L = AMB_LEN
+    low = j.tone(L + 4, "brownnoise", "lowpass 500 tremolo 0.08 70", 0, 0.9)
+    gust = j.tone(L + 4, "pinknoise", "bandpass 900 600 tremolo 0.13 85", 0, 0.35)
+    whistle = j.tone(L + 4, "sine 620", "tremolo 0.21 90", 0, 0.02)
+    return j.loop_fold(j.mix([low, gust, whistle], "reverb 50"), L)
+
+
+def a_house(j):
+    L = AMB_LEN
+    room = j.tone(L + 4, "brownnoise", "lowpass 250", 0, 0.6)
+    r = random.Random("amb-house")
+    creaks = []
+    for _ in range(6):
+        t = r.uniform(1, L - 3)
+        f = r.uniform(140, 260)
+        creaks.append(j.tone(0.9, f"sawtooth {f:.0f}:{f * 1.15:.0f}", "tremolo 28 70 bandpass 900 400 fade q 0.2 0.9 0.4", t, 0.18))
+    ticks = []
+    for _ in range(4):
+        ticks += knock(j, r.uniform(1, L - 1), 300, 0.06, 1500, 0.2)
+    return j.loop_fold(j.mix([room] + creaks + ticks, "reverb 40"), L)
+
+
+def a_stove(j):
+    L = AMB_LEN
+    roar = j.tone(L + 4, "brownnoise", "lowpass 350 tremolo 0.5 30", 0, 0.8)
+    r = random.Random("amb-stove")
+    crackle = []
+    for _ in range(60):
+        crackle += click(j, r.uniform(0.2, L - 0.2), r.uniform(1500, 4000), r.uniform(0.1, 0.35), 0.015)
+    return j.loop_fold(j.mix([roar] + crackle, "reverb 25"), L)
+
+
+def a_snow(j):
+    L = AMB_LEN
+    hush = j.tone(L + 4, "pinknoise", "lowpass 1500 highpass 200 tremolo 0.06 50", 0, 0.5)
+    wind = j.tone(L + 4, "brownnoise", "lowpass 300 tremolo 0.05 80", 0, 0.6)
+    return j.loop_fold(j.mix([hush, wind], "reverb 80"), L)
+
+
+def a_temple(j):
+    L = AMB_LEN
+    air = j.tone(L + 4, "brownnoise", "lowpass 200", 0, 0.5)
+    hum = drone(j, L + 4, [65.4, 98.0], gain=0.12)
+    return j.loop_fold(j.mix([air] + hum + bells(j, "amb-temple", L, 2, (392, 523.3), 0.08), "reverb 90 50 100"), L)
+
+
+def a_hall(j):  # a big empty room with an old projector somewhere in it
+    L = AMB_LEN
+    air = j.tone(L + 4, "brownnoise", "lowpass 220 tremolo 0.07 40", 0, 0.6)
+    hum = j.tone(L + 4, "sawtooth 50", "lowpass 160", 0, 0.05)
+    return j.loop_fold(j.mix([air, hum], "reverb 90 60 100"), L)
+
+
+AMBIENCES = {
+    "AmbRiver": a_river, "AmbWind": a_wind, "AmbHouse": a_house, "AmbStove": a_stove,
+    "AmbSnow": a_snow, "AmbTemple": a_temple, "AmbHall": a_hall,
+}
+
+
 MUSIC = {
     "titleBgm": m_title, "sceneBgm": m_scene, "mazeBgm": m_maze, "chapter03Bgm": m_chapter3,
     "BGM01": m_bgm01, "BGM02": m_bgm02, "BGM03": m_bgm03,
 }
 
 
+# --- voices ----------------------------------------------------------------------
+# Every dialogue line the content marks as voiced (hasDubbing) gets a clip
+# named by its line number. The words come from espeak-ng's Mandarin voice and
+# are then taken far from it: pitched, whispered, smeared with a reversed
+# reverb that arrives before the word does, and put in a room.
+
+DIALOG = os.path.join(ROOT, "assets", "data", "DialogData.json")
+
+
+def speak(j, text, variant, pitch=50, speed=120):
+    f = j._file()
+    subprocess.run(["espeak-ng", "-v", f"cmn+{variant}", "-p", str(pitch), "-s", str(speed), "-w", f, text], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    g = j._file()
+    j.sox(f, "-r", SR, "-c", "1", "-b", "16", g)
+    return (g, 1.0)
+
+
+def pre_echo(j, layer, room="reverb 90 50 100"):
+    """The word's own reverb played backwards, so it swells in before the word."""
+    rev = j._file()
+    j.sox(layer[0], rev, "reverse", "pad", "0", "1.2", *room.split(), "reverse")
+    return (rev, 1.0)
+
+
+def v_child(j, text):  # 童声: a small girl counting, somewhere close and nowhere
+    w = speak(j, text, "f5", pitch=90, speed=95)
+    w = j.fx(w, "pitch 350 highpass 250 lowpass 6000 tremolo 5 15")
+    ghost = pre_echo(j, w)
+    dry = j.fx(w, "pad 1.2 0")
+    return j.mix([(ghost[0], 0.6), (dry[0], 1.0)], "reverb 55 50 80 fade 0 -0 0.3")
+
+
+def v_girl(j, text):  # 小满: a whisper with too much room around it
+    w = speak(j, text, "whisperf", pitch=70, speed=115)
+    w = j.fx(w, "pitch 180 highpass 300")
+    ghost = pre_echo(j, w)
+    dry = j.fx(w, "pad 1.2 0")
+    double = j.fx(w, "pitch -40 pad 1.23 0")
+    wet = j.fx(j.mix([(ghost[0], 0.5), (dry[0], 1.0), (double[0], 0.45)]), "chorus 0.6 0.8 40 0.4 0.3 1.5 -t reverb 70 50 90")
+    return j.fx(wet, "fade 0 -0 0.3")
+
+
+def v_ghost(j, text):  # ？？？: a low breath that has words in it
+    w = speak(j, text, "whisper", pitch=10, speed=85)
+    w = j.fx(w, "pitch -450 lowpass 2800 highpass 90")
+    dur = float(subprocess.run(["soxi", "-D", w[0]], capture_output=True, text=True, check=True).stdout) + 1.6
+    breath = j.tone(dur, "brownnoise", f"bandpass 700 500 tremolo 0.7 80 fade q 0.3 {dur:.2f} 0.8", 0, 0.35)
+    dry = j.fx(w, "pad 0.4 0")
+    return j.mix([breath, (dry[0], 1.0)], "reverb 80 60 100 fade 0 -0 0.4")
+
+
+VOICE_STYLES = {"童声": v_child, "小满": v_girl, "？？？": v_ghost}
+
+
+def voiced_lines():
+    """{clip name: (style, text)} for every voiced line of the shipped dialogue."""
+    import json
+    with open(DIALOG, encoding="utf-8") as f:
+        lines = json.load(f)
+    out = {}
+    for number, line in lines.items():
+        if int(line.get("hasDubbing", 0)) == 1:
+            style = VOICE_STYLES.get(line.get("talkName", ""))
+            if style is None:
+                raise SystemExit(f"line {number} is voiced but speaker {line.get('talkName')!r} has no voice style")
+            out[f"{number}_audio"] = (style, line["dialogText"])
+    return out
+
+
 def main(argv):
-    if not shutil.which("sox"):
-        print("sox is missing: apt-get install -y sox libsox-fmt-all", file=sys.stderr)
+    if not shutil.which("sox") or not shutil.which("espeak-ng") or not loudness.have_meter():
+        print("sox or ffmpeg is missing: YOUHE_DEV_TOOLS=1 scripts/install-deps.sh", file=sys.stderr)
         return 1
     wanted = set(argv[1:])
-    unknown = wanted - set(EFFECTS) - set(MUSIC)
+    lines = voiced_lines()
+    unknown = wanted - set(EFFECTS) - set(MUSIC) - set(AMBIENCES) - set(lines)
     if unknown:
         print("unknown sound names: " + ", ".join(sorted(unknown)), file=sys.stderr)
         return 2
     os.makedirs(OUT, exist_ok=True)
     made = 0
-    for table, suffix, quality in ((EFFECTS, "_audio", FX_QUALITY), (MUSIC, "", MUSIC_QUALITY)):
+    for table, suffix, quality in ((EFFECTS, "_audio", FX_QUALITY), (MUSIC, "", MUSIC_QUALITY),
+                                   (AMBIENCES, "", MUSIC_QUALITY)):
         for name, fn in table.items():
             if wanted and name not in wanted:
                 continue
             with tempfile.TemporaryDirectory(prefix="youhe-snd-") as tmp:
                 j = Job(tmp, name)
-                j.write(fn(j), name + suffix, quality, "-1" if table is EFFECTS else "-3")
+                j.write(fn(j), name + suffix, quality)
             made += 1
+    for name, (style, text) in lines.items():
+        if wanted and name not in wanted:
+            continue
+        with tempfile.TemporaryDirectory(prefix="youhe-snd-") as tmp:
+            j = Job(tmp, name)
+            j.write(style(j, text), name, FX_QUALITY)
+        made += 1
     print(f"wrote {made} sounds to {os.path.relpath(OUT, ROOT)}")
     return 0
 

@@ -4,8 +4,9 @@
 // groups whose levels are set in decibels. Backends: SdlAudio (SDL2_mixer,
 // engine/sdl) and NullAudio (records what was played, engine/null).
 //
-// Mixer parameters: "BGMVolume" drives the music group; "SEVolume" drives the
-// effect group, which holds the effects, the loop player and the voice. Levels
+// Mixer parameters: "BGMVolume" drives the music group, which also holds the
+// ambience (a room's bed of sound); "SEVolume" drives the effect group, which
+// holds the effects, the loop player and the voice. Levels
 // are decibels: 0 = full, -80 (or below) = silent, kept as set.
 //
 // Nothing here throws or fails hard: a clip that cannot be loaded plays
@@ -67,6 +68,15 @@ class AudioDevice {
   virtual void PlayVoice(const AudioClip& clip) = 0;
   virtual void StopVoice() = 0;
   virtual bool IsVoicePlaying() const = 0;
+
+  // --- the ambience: one looping bed of sound at a time. Playing another
+  // clip crossfades over `fadeSeconds` (the old one fades out while the new
+  // one fades in); playing the clip already playing does nothing, so a map
+  // entered twice does not restart its room. The level follows the music
+  // group. A backend without an ambience channel plays none.
+  virtual void PlayAmbience(const AudioClip& /*clip*/, float /*fadeSeconds*/) {}
+  virtual void StopAmbience(float /*fadeSeconds*/) {}
+  virtual bool IsAmbiencePlaying() const { return false; }
 
   // --- mixer. SetFloat/GetFloat accept "BGMVolume" and "SEVolume" only;
   // other names (and a NaN level) are refused with a warning and return false.

@@ -51,6 +51,19 @@ void NullAudio::SetEffectVolume(EffectHandle handle, float volume) {
 
 void NullAudio::StopAllEffects() { effects_.clear(); }
 
+void NullAudio::PlayAmbience(const AudioClip& clip, float fadeSeconds) {
+  if (ambience_.active && ambience_.clip == clip.name) return;
+  ambience_ = {clip.name, 0, true, 1, 0};
+  ambienceFade_ = fadeSeconds;
+  requests_.push_back({Player::Ambience, clip.name, 1, 0});
+}
+
+void NullAudio::StopAmbience(float fadeSeconds) {
+  if (!ambience_.active) return;
+  ambience_.active = false;
+  ambienceFade_ = fadeSeconds;
+}
+
 void NullAudio::PlayLoop(const AudioClip& clip) {
   loop_ = {clip.name, 0, true, 1, 0};
   requests_.push_back({Player::Loop, clip.name, 1, 0});

@@ -12,7 +12,7 @@ namespace yh {
 
 class NullAudio : public AudioDevice {
  public:
-  enum class Player { Music, Effect, Loop, Voice };
+  enum class Player { Music, Effect, Loop, Voice, Ambience };
   struct Request {
     Player player;
     std::string clip;  // the clip's name
@@ -41,6 +41,10 @@ class NullAudio : public AudioDevice {
   void StopVoice() override { voice_.active = false; }
   bool IsVoicePlaying() const override { return voice_.active; }
 
+  void PlayAmbience(const AudioClip& clip, float fadeSeconds) override;
+  void StopAmbience(float fadeSeconds) override;
+  bool IsAmbiencePlaying() const override { return ambience_.active; }
+
   void Update(float dt) override;
 
   // --- for tests
@@ -50,6 +54,9 @@ class NullAudio : public AudioDevice {
   bool MusicLoops() const { return musicLoop_; }
   const std::string& LoopClip() const { return loop_.clip; }
   const std::string& VoiceClip() const { return voice_.clip; }
+  // The ambience playing ("" when none) and the fade its last change asked for.
+  const std::string& AmbienceClip() const { return ambience_.active ? ambience_.clip : kNone; }
+  float AmbienceFade() const { return ambienceFade_; }
   int PlayingEffectCount() const;
   // Volume the listener would hear: own volume times the group gain
   // (0 when the handle is not playing).
@@ -66,7 +73,9 @@ class NullAudio : public AudioDevice {
     float volume = 1;
     EffectHandle handle = 0;
   };
-  Play music_, loop_, voice_;
+  static inline const std::string kNone;
+  Play music_, loop_, voice_, ambience_;
+  float ambienceFade_ = 0;
   bool musicLoop_ = true;
   bool musicPaused_ = false;
   std::vector<Play> effects_;

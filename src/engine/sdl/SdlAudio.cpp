@@ -15,10 +15,12 @@
 namespace yh {
 
 namespace {
-// Two channels are kept out of the effect pool.
+// Four channels are kept out of the effect pool: the loop, the voice and the
+// ambience's two, which take turns so one can fade out as the other fades in.
 constexpr int kLoopChannel = 0;
 constexpr int kVoiceChannel = 1;
-constexpr int kReserved = 2;
+constexpr int kAmbienceChannels[2] = {2, 3};
+constexpr int kReserved = 4;
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
@@ -39,6 +41,19 @@ struct SdlAudio::Impl {
   std::vector<float> volume;
   std::map<EffectHandle, int> channelOf;
   EffectHandle nextHandle = 1;
+  // The ambience: which of its two channels holds the current bed, and the
+  // clip path on each. Beds are long, so their decoded sound is kept only
+  // while a channel holds it (not in `chunks`).
+  int ambienceSide = 0;
+  std::string ambiencePath[2];
+  Mix_Chunk* ambienceChunk[2] = {nullptr, nullptr};
+
+  void ReleaseAmbience(int side) {
+    Mix_HaltChannel(kAmbienceChannels[side]);
+    if (ambienceChunk[side]) Mix_FreeChunk(ambienceChunk[side]);
+    ambienceChunk[side] = nullptr;
+    ambiencePath[side].clear();
+  }
 
   Mix_Chunk* Chunk(const AudioClip& clip) {
     if (auto it = chunks.find(clip.path); it != chunks.end()) return it->second;
@@ -107,6 +122,8 @@ SdlAudio::~SdlAudio() {
   if (!impl_->open) return;
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
+  impl_->ReleaseAmbience(0);
+  impl_->ReleaseAmbience(1);
   for (auto& [path, c] : impl_->chunks) Mix_FreeChunk(c);
   for (auto& [path, m] : impl_->music) Mix_FreeMusic(m);
   Mix_CloseAudio();
@@ -214,6 +231,42 @@ void SdlAudio::StopVoice() {
 }
 bool SdlAudio::IsVoicePlaying() const { return impl_->open && Mix_Playing(kVoiceChannel); }
 
+void SdlAudio::PlayAmbience(const AudioClip& clip, float fadeSeconds) {
+  if (!impl_->open) return;
+  const int cur = impl_->ambienceSide;
+  if (impl_->ambiencePath[cur] == clip.path && Mix_Playing(kAmbienceChannels[cur])) return;
+  const int ms = static_cast<int>(std::clamp(fadeSeconds, 0.f, 30.f) * 1000.f);
+  const int next = 1 - cur;
+  impl_->ReleaseAmbience(next);  // a bed still fading out from two changes ago
+  Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
+  if (!c) {
+    Log::Warning("audio: cannot load ambience \"" + clip.name + "\" (" + clip.path + "): " + Mix_GetError());
+    StopAmbience(fadeSeconds);
+    return;
+  }
+  if (Mix_Playing(kAmbienceChannels[cur])) Mix_FadeOutChannel(kAmbienceChannels[cur], ms);
+  impl_->ambienceChunk[next] = c;
+  impl_->ambiencePath[next] = clip.path;
+  impl_->ambienceSide = next;
+  Mix_Volume(kAmbienceChannels[next], MixVolume(GroupGain(MixerGroup::Music)));
+  Mix_FadeInChannel(kAmbienceChannels[next], c, -1, ms);
+}
+
+void SdlAudio::StopAmbience(float fadeSeconds) {
+  if (!impl_->open) return;
+  const int ms = static_cast<int>(std::clamp(fadeSeconds, 0.f, 30.f) * 1000.f);
+  const int ch = kAmbienceChannels[impl_->ambienceSide];
+  if (Mix_Playing(ch)) {
+    if (ms > 0) Mix_FadeOutChannel(ch, ms); else Mix_HaltChannel(ch);
+  }
+  impl_->ambiencePath[impl_->ambienceSide].clear();
+}
+
+bool SdlAudio::IsAmbiencePlaying() const {
+  return impl_->open && !impl_->ambiencePath[impl_->ambienceSide].empty() &&
+         Mix_Playing(kAmbienceChannels[impl_->ambienceSide]);
+}
+
 float SdlAudio::ClipLength(const AudioClip& clip) const {
   if (clip.length > 0 || !impl_->open) return clip.length;
   Mix_Chunk* c = impl_->Chunk(clip);
@@ -229,6 +282,7 @@ void SdlAudio::OnGroupGainChanged(MixerGroup group) {
   float gain = GroupGain(group);
   if (group == MixerGroup::Music) {
     Mix_VolumeMusic(MixVolume(gain));
+    for (int ch : kAmbienceChannels) Mix_Volume(ch, MixVolume(gain));
     return;
   }
   Mix_Volume(kLoopChannel, MixVolume(gain));

@@ -38,6 +38,10 @@ class SdlAudio : public AudioDevice {
   void StopVoice() override;
   bool IsVoicePlaying() const override;
 
+  void PlayAmbience(const AudioClip& clip, float fadeSeconds) override;
+  void StopAmbience(float fadeSeconds) override;
+  bool IsAmbiencePlaying() const override;
+
   // The clip's own length, or (when it does not know) the decoded length.
   float ClipLength(const AudioClip& clip) const override;
 
