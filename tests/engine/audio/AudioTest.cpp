@@ -171,6 +171,36 @@ TEST(SdlAudio, PlaysThroughTheDummyDriver) {
   EXPECT_TRUE(log->Contains("gone_audio"));
 }
 
+TEST(SdlAudio, AmbienceCrossfadesOnItsOwnChannelsAndLeavesTheOthersAlone) {
+  ScopedLogCapture log;
+  SdlAudio audio;
+  ASSERT_TRUE(audio.IsOpen());
+  AudioClip river{"AmbRiver", WriteWav("river", 2.0f), 0};
+  AudioClip wind{"AmbWind", WriteWav("wind", 2.0f), 0};
+  AudioClip tick{"tick_audio", WriteWav("tick", 0.5f), 0};
+
+  audio.PlayLoop(tick);
+  audio.PlayVoice(tick);
+  audio.PlayAmbience(river, 0.5f);
+  EXPECT_TRUE(audio.IsAmbiencePlaying());
+  audio.PlayAmbience(river, 0.5f);  // the same room: nothing restarts
+  audio.PlayAmbience(wind, 0.5f);   // the next room fades in while the first fades out
+  audio.PlayAmbience(river, 0.f);   // and a third change before the fades end
+  EXPECT_TRUE(audio.IsAmbiencePlaying());
+  EXPECT_TRUE(audio.IsLoopPlaying()) << "the ambience does not take the loop's channel";
+  EXPECT_TRUE(audio.IsVoicePlaying()) << "nor the voice's";
+  for (int i = 0; i < 40; ++i) EXPECT_NE(audio.PlayEffect(tick), 0u);
+  audio.StopAllEffects();
+  EXPECT_TRUE(audio.IsAmbiencePlaying()) << "stopping every effect leaves the room";
+  audio.StopAmbience(0.f);
+  EXPECT_FALSE(audio.IsAmbiencePlaying());
+
+  AudioClip missing{"AmbGone", "/nonexistent/gone.ogg", 0};
+  audio.PlayAmbience(missing, 0.5f);
+  EXPECT_FALSE(audio.IsAmbiencePlaying());
+  EXPECT_TRUE(log->Contains(LogLevel::Warning, "AmbGone"));
+}
+
 TEST(SdlAudio, GoesOnSilentlyWithoutAnyDevice) {
   std::string saved = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
