@@ -78,6 +78,9 @@ int RunPlay(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), result.failure->Describe().c_str());
     rc = 1;
   }
+  // What the run heard, on stderr so stdout stays the state: a sound the
+  // content asks for without a clip shows under "missing".
+  std::fprintf(stderr, "sounds heard:\n%s", result.sounds.Describe().c_str());
   // The state as it stands, whatever happened: a failing run shows where
   // the story got to.
   std::string saved = result.saveString;

@@ -42,10 +42,12 @@ bool Until(PlayRunner& runner, Fn done, float seconds) {
 
 PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options) {
   PlayGameResult result;
+  ScopedHeardSounds heard;
   SaveData start;
   std::string error;
   if (!script.ApplySetup(start, error)) {
     result.launchError = error;
+    result.sounds = heard.Get();
     return result;
   }
   PlayScript lines = script;
@@ -88,6 +90,7 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
     result.failure = runner.Run(lines);
   }
   result.saveString = WriteSaveString(GameManager::playerInfo, SaveLog::Quiet);
+  result.sounds = heard.Get();
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/HeardSounds.h"
 #include "autoplay/PlayScript.h"
 
 namespace yh {
@@ -26,6 +27,7 @@ struct PlayGameResult {
   std::optional<PlayFailure> failure;  // the first line that did not hold
   // The story state at the end, whatever happened, as a save string.
   std::string saveString;
+  HeardSounds sounds;  // what the run heard, from the title on
   bool Ok() const { return !launchError && !failure; }
 };
 

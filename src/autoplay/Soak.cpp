@@ -228,6 +228,7 @@ class Soak {
     auto sink = std::make_shared<SoakSink>();
     sink_ = sink.get();
     Log::AddSink(sink);
+    ScopedHeardSounds heard;
     try {
       RunGame();
     } catch (const std::exception& e) {
@@ -237,6 +238,7 @@ class Soak {
     }
     Log::RemoveSink(sink);
     sink_ = nullptr;
+    report_.sounds = heard.Get();
     return std::move(report_);
   }
 
@@ -734,6 +736,7 @@ std::string SoakReport::ToJson() const {
   for (size_t i = 0; i < neverPanels.size(); ++i) o << (i ? "," : "") << Quote(neverPanels[i]);
   o << "]}";
   o << ",\"contentEnds\":" << JoinInts(contentEnds);
+  o << ",\"sounds\":" << sounds.ToJson();
   o << ",\"findings\":[";
   for (size_t i = 0; i < findings.size(); ++i) {
     const SoakFinding& f = findings[i];

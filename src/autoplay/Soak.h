@@ -20,6 +20,7 @@
 //   SoakOptions o;  o.seed = 7;  o.taps = 20000;
 //   SoakReport r = RunSoak(o);
 //   if (!r.findings.empty()) puts(r.ToJson().c_str());
+#include "autoplay/HeardSounds.h"
 #include <cstdint>
 #include <map>
 #include <set>
@@ -97,6 +98,8 @@ struct SoakReport {
   std::vector<std::string> neverPanels;
 
   std::vector<SoakFinding> findings;
+
+  HeardSounds sounds;  // every sound the run started, and the ones it asked for that have no clip
 
   // How a replay line names the start: startName, or "--chapter N".
   std::string StartArgument() const;

@@ -112,8 +112,10 @@ void AudioController::PlayBGMMusic() {
   if (isMusicOn_) return;
   if (pausedClip_ && pausedClip_ == bgmClip_ && Audio().IsMusicPaused())
     Audio().ResumeMusic();
-  else if (bgmClip_)
+  else if (bgmClip_) {
+    Log::Info("播放音乐 " + bgmClip_->name);
     Audio().PlayMusic(*bgmClip_, true);
+  }
   pausedClip_.reset();
   isMusicOn_ = true;
   Log::Info("play");
@@ -179,6 +181,7 @@ void AudioController::PlayAudio(const std::string& clipName, std::optional<float
   }
 
   std::shared_ptr<const AudioClip> clip = FindClip(clipName);
+  if (!clip) Log::Info("缺少音效 " + clipName.substr(0, clipName.size() - std::string_view("_audio").size()));
   Node* player = engine->Root().CreateChild("SEPlayer");
   auto* source = player->AddComponent<SePlayerSource>();
   auto* deleter = player->AddComponent<ParticleDeleteSelf>();
