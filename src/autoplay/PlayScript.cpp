@@ -481,7 +481,7 @@ std::optional<std::string> PlayRunner::Read(float maxSeconds) {
 
 bool PlayRunner::Idle(std::string* what) {
   std::vector<std::string> on;
-  if (StageManager::autoEventRunning) on.emplace_back("busy");
+  if (stage_access::Busy()) on.emplace_back("busy (held by " + stage_access::BusyHolder() + ")");
   if (StageManager::searchEvent) on.emplace_back("searching");
   if (MaskManager* mask = MaskManager::Instance(); mask && mask->IsCovered()) on.emplace_back("mask covered");
   if (MaskTextShown(MaskManager::Instance())) on.emplace_back("mask text \"" + MaskManager::Instance()->maskText->text + "\" shown");

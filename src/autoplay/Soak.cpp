@@ -37,6 +37,7 @@
 #include "ui/ADManager.h"
 #include "ui/ItemObj.h"
 #include "ui/MaskManager.h"
+#include "ui/StageAccess.h"
 
 // Reported by the sanitizers before they end the process; declared weak so
 // an ordinary build links without them.
@@ -586,7 +587,7 @@ class Soak {
   void WatchStuck(StageManager* stage) {
     MaskManager* mask = MaskManager::Instance();
     const bool inGame = app_->Scenes().CurrentSceneIndex() == kGameScene && stage;
-    const bool busy = inGame && (StageManager::autoEventRunning || PanelBase::Busy());
+    const bool busy = inGame && stage_access::Busy();
     const bool covered = inGame && mask && mask->IsCovered();
     // A line on the screen waits for the player, not for the game: the clock
     // restarts once it is read.
@@ -601,9 +602,8 @@ class Soak {
       if (gameTime_ - heldSince_ > o_.stuckSeconds && !stuckReported_) {
         stuckReported_ = true;
         std::string what;
-        if (StageManager::autoEventRunning) what += " busy";
+        if (stage_access::Busy()) what += " busy (held by " + stage_access::BusyHolder() + ")";
         if (StageManager::searchEvent) what += " searching";
-        if (PanelBase::Busy()) what += " panel-busy";
         if (covered) what += " mask-covered";
         if (stage && stage->newMessage) what += " message-waiting";
         char buf[200];

@@ -9,11 +9,14 @@
 #include "state/BusMessages.h"
 #include "state/DollPrefs.h"
 #include "state/GameManager.h"
+#include "ui/StageAccess.h"
 
 namespace yh {
 
-bool PanelBase::Busy() { return StageManager::autoEventRunning; }
-void PanelBase::SetBusy(bool busy) { StageManager::autoEventRunning = busy; }
+bool PanelBase::Busy() { return stage_access::Busy(); }
+void PanelBase::SetBusy(bool busy) {
+  if (StageAccess* stage = stage_access::Current()) stage->HoldForPanel(busy);
+}
 
 std::function<void()> PanelBase::Guard(std::function<void()> fn) const {
   return [life = Life(), fn = std::move(fn)] {

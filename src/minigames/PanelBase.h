@@ -18,6 +18,8 @@ struct TargetTipsData;
 
 class PanelBase : public Component {
  public:
+  // The game-wide busy flag, through the stage's access point; a panel (or
+  // a piece of one) takes it through the panel host's hold.
   static bool Busy();
   static void SetBusy(bool busy);
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Widgets.h"
 #include "platform/Statistics.h"
 #include "stage/StageManager.h"
+#include "ui/StageAccess.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 
@@ -147,10 +148,10 @@ void EventObj::ShowSelf() {
     if (image) image->alpha = 1;
     eventButton->GetNode()->SetActive(true);
     eventButton->interactable = true;
-    if (cutFade) StageManager::autoEventRunning = false;
+    if (cutFade) busy_.Release();
     return;
   }
-  StageManager::autoEventRunning = true;
+  busy_.Take(std::to_string(EventIndex) + " fading");
   fading_ = true;
   LifeRef life = Life();
   Tw::Fade(image, 0, 0).OnComplete(
@@ -161,7 +162,7 @@ void EventObj::ShowSelf() {
                 [this] {
                   fading_ = false;
                   eventButton->interactable = true;
-                  StageManager::autoEventRunning = false;
+                  busy_.Release();
                 },
                 life);
       },
@@ -178,10 +179,10 @@ void EventObj::HideSelf() {
     isFirst = false;
     if (image) image->alpha = 1;
     eventButton->GetNode()->SetActive(false);
-    if (cutFade) StageManager::autoEventRunning = false;
+    if (cutFade) busy_.Release();
     return;
   }
-  StageManager::autoEventRunning = true;
+  busy_.Take(std::to_string(EventIndex) + " fading");
   fading_ = true;
   LifeRef life = Life();
   Tw::Fade(image, 0, kFadeSeconds)
@@ -191,7 +192,7 @@ void EventObj::HideSelf() {
             Tw::Fade(image, 1, 0).OnComplete(
                 [this] {
                   fading_ = false;
-                  StageManager::autoEventRunning = false;
+                  busy_.Release();
                 },
                 life);
           },
@@ -202,8 +203,8 @@ void EventObj::OnClick() {
   if (!eventData) return;
   Log::Info("Click" + std::to_string(eventData->index));
   StageManager* stage = StageManager::Instance();
-  if (StageManager::autoEventRunning || StageManager::searchEvent || (stage && stage->newMessage)) return;
-  StageManager::autoEventRunning = true;
+  if (stage_access::Busy() || StageManager::searchEvent || (stage && stage->newMessage)) return;
+  busy_.Take(std::to_string(EventIndex));
   if (EventIndex == kSoupEvent) Statistics::Instance().Event("Story_Event", "Story_Event_On_Click_Soup");
   eventButton->interactable = false;
 
@@ -231,7 +232,7 @@ void EventObj::NormalEvent() {
   Log::Info("Normal");
   StageManager* stage = StageManager::Instance();
   if (!stage) {
-    StageManager::autoEventRunning = false;
+    busy_.Release();
     return;
   }
   stage->UnSelectItem();
@@ -239,7 +240,8 @@ void EventObj::NormalEvent() {
     // The object may be gone (a map change during the lines); the player
     // must get control back all the same.
     if (life.Alive() && eventButton) eventButton->interactable = true;
-    StageManager::autoEventRunning = false;
+    if (life.Alive()) busy_.Release();
+    else stage_access::EndBusy();
   });
 }
 
@@ -281,7 +283,7 @@ void EventObj::ShowWord() {
     // Destroyed while its lines were shown: nothing of it runs, but the
     // player is not left locked out.
     Log::Warning("事件物体在对话中被销毁，奖励不执行");
-    StageManager::autoEventRunning = false;
+    stage_access::EndBusy();
   });
 }
 
@@ -301,7 +303,7 @@ void EventObj::RewardEvent() {
 
   StageManager* stage = StageManager::Instance();
   if (!stage) {
-    StageManager::autoEventRunning = false;
+    busy_.Release();
     return;
   }
   if (data->targetMapIndex != -1) {
@@ -323,7 +325,7 @@ void EventObj::RewardEvent() {
     // game locked.
     Log::Error("事件" + std::to_string(EventIndex) + "的面板编号" + std::to_string(panel) + "无效");
     if (!IsDestroyed() && eventButton) eventButton->interactable = IsShown();
-    StageManager::autoEventRunning = false;
+    busy_.Release();
   }
 }
 

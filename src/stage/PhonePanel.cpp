@@ -4,11 +4,12 @@
 #include "engine/scene/Widgets.h"
 #include "stage/RunnerHelpers.h"
 #include "stage/StageManager.h"
+#include "ui/StageAccess.h"
 
 namespace yh {
 
 namespace {
-bool Busy() { return StageManager::autoEventRunning; }
+bool Busy() { return stage_access::Busy(); }
 bool Active(const Node* n) { return n && n->ActiveSelf(); }
 }  // namespace
 

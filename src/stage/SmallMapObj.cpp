@@ -57,7 +57,7 @@ void SmallMapObj::CreateNormalEvent() {
 }
 
 void SmallMapObj::HideSelf() {
-  if (StageManager::autoEventRunning || StageManager::searchEvent) return;
+  if (stage_access::Busy() || StageManager::searchEvent) return;
   Log::Info("Hide");
   if (StageManager* stage = StageManager::Instance()) stage->HideSmallMap();
 }

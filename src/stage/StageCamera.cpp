@@ -23,8 +23,8 @@ void Flash(Image* img) {
 }  // namespace
 
 void StageManager::OnShutter() {
-  if (autoEventRunning) return;
-  autoEventRunning = true;
+  if (busy_.Busy()) return;
+  cameraBusy_.Take();
   AudioController::PlayEffect("照相机");
   Flash(cameraFlashImg);
   Flash(screenFlashImg);
@@ -44,29 +44,29 @@ void StageManager::OnShutter() {
 void StageManager::OnCameraEvent() {
   Log::Info("照相机事件");
   if (!curMapData) {
-    autoEventRunning = false;
+    cameraBusy_.Release();
     return;
   }
   for (int s : curMapData->cameraShowSwitch) {
     if (!runner::GetSwitch(s)) {
-      autoEventRunning = false;
+      cameraBusy_.Release();
       return;
     }
   }
   if (!ConditionsHold({}, curMapData->cameraShowVariable)) {
-    autoEventRunning = false;
+    cameraBusy_.Release();
     return;
   }
   Log::Info("执行照相机事件");
   runCameraEvent = true;
-  autoEventRunning = false;
+  cameraBusy_.Release();
   RunCameraEvent();
 }
 
 void StageManager::RunCameraEvent() {
-  autoEventRunning = true;
+  cameraBusy_.Take();
   if (!runCameraEvent || !curMapData) {
-    autoEventRunning = false;
+    cameraBusy_.Release();
     return;
   }
   runCameraEvent = false;
@@ -74,7 +74,7 @@ void StageManager::RunCameraEvent() {
     for (const auto& [index, value] : curMapData->cameraActivationSwitch) gm->SetSwitch(index, value);
     for (const auto& [index, value] : curMapData->cameraActivationVariable) gm->SetVariable(index, value);
   }
-  autoEventRunning = false;
+  cameraBusy_.Release();
   SearchEvent();
 }
 

@@ -13,7 +13,7 @@
 namespace yh {
 
 void StageManager::SetShowText(int showDialogIndex, std::function<void()> callback) {
-  autoEventRunning = true;
+  dialogBusy_.Take();
   Log::Info("对话组" + std::to_string(showDialogIndex));
   GameManager* gm = GameManager::Instance;
   ResManager& registry = gm && gm->resManager ? *gm->resManager : ResManager::Instance();
@@ -62,7 +62,7 @@ void StageManager::StartShowAutoText(std::function<void()> callback) {
     return;
   }
   if (callback) callback();
-  else autoEventRunning = false;
+  else dialogBusy_.Release();
   if (AudioController* audio = AudioController::Instance()) audio->StopDubbing();
   Log::Info("...");
 }

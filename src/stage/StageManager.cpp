@@ -20,7 +20,6 @@
 
 namespace yh {
 
-bool StageManager::autoEventRunning = false;
 bool StageManager::searchEvent = false;
 int StageManager::gamePanelTips = -1;
 
@@ -85,7 +84,6 @@ void UnlockTipsPage(const TargetTipsData& target) {
 StageManager* StageManager::Instance() { return gInstance; }
 
 void StageManager::ResetStatics() {
-  autoEventRunning = false;
   searchEvent = false;
   gamePanelTips = -1;
 }
@@ -108,6 +106,7 @@ void StageManager::Awake() {
   }
   gInstance = this;
   ResetStatics();
+  stage_access::Install(this, Life());
 
   Bind(mapImg, "MapImg");
   Bind(mapBtn, "MapBtn");
@@ -193,6 +192,7 @@ void StageManager::OnDestroy() {
   mapBtnListener_ = 0;
   StopTwinkle();
   if (gInstance == this) gInstance = nullptr;
+  if (stage_access::Current() == this) stage_access::Install(nullptr, LifeRef());
 }
 
 // --- maps

@@ -25,6 +25,8 @@
 #include "stage/StageRef.h"
 #include "state/BusMessages.h"
 #include "state/Links.h"
+#include "ui/BusyAuthority.h"
+#include "ui/StageAccess.h"
 
 namespace yh {
 
@@ -47,7 +49,7 @@ bool ConditionsHold(const std::vector<int>& switches, const VariableMap& variabl
 // := 1. A hint record or page that does not exist is logged and ignored.
 void UnlockTipsPage(const TargetTipsData& target);
 
-class StageManager : public Component, public StageLink {
+class StageManager : public Component, public StageLink, public StageAccess {
  public:
   // The live stage, or nullptr.
   static StageManager* Instance();
@@ -99,7 +101,6 @@ class StageManager : public Component, public StageLink {
   std::string targetSeString;
   std::deque<std::shared_ptr<const SingleDialogData>> dialogList;
   bool newMessage = false;
-  static bool autoEventRunning;  // the game-wide busy flag
   static bool searchEvent;       // an automatic-event search is running
   int showStoryImgIndex = -1;
   CompRef<SmallMapObj> smallMapObj;
@@ -114,6 +115,15 @@ class StageManager : public Component, public StageLink {
   // The UI root of the scene (item popup, guide, shadow, main panel).
   NodeRef uiRoot;
   NodeRef blackPointPanel;
+
+  // --- the stage access point (ui/StageAccess.h)
+  BusyAuthority& Busy() override { return busy_; }
+  int GamePanelTips() const override { return gamePanelTips; }
+  int HeldItem() const override { return SelectItemIndex; }
+  void ShowText(int dialogGroup) override { SetShowText(dialogGroup, nullptr); }
+  void SetTargetTips(std::shared_ptr<const TipsData> tips) override { targetTipsData = std::move(tips); }
+  Button* BackgroundButton() override { return mapBtn; }
+  void HoldForPanel(bool busy) override;
 
   // --- lifecycle
   void Awake() override;
@@ -222,6 +232,16 @@ class StageManager : public Component, public StageLink {
   void MainPanelInvalidClickOpen();
 
   int mapBtnListener_ = 0;
+  // The game-wide busy flag and the stage's own holds on it, one per job.
+  BusyAuthority busy_;
+  BusyHold runnerBusy_{"runner"};
+  BusyHold cameraBusy_{"camera"};
+  BusyHold dialogBusy_{"dialogue"};
+  BusyHold panelHostBusy_{"panel host"};
+  BusyHold phoneBusy_{"phone"};
+  BusyHold smallMapBusy_{"small map"};
+  BusyHold panelBusy_{"panel"};
+  std::string openPanelName_;  // the open panel's row name, for its hold
   bool duplicate_ = false;
 
  public:

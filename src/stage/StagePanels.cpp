@@ -48,6 +48,11 @@ Node* StageManager::CopyTelevisionPanel() {
   return copy;
 }
 
+void StageManager::HoldForPanel(bool busy) {
+  if (busy) panelBusy_.Take(openPanelName_);
+  else panelBusy_.Release();
+}
+
 void StageManager::OpenGamePanel(int value) {
   const PanelRow* row = FindPanelRow(value);
   if (!row) {
@@ -76,13 +81,14 @@ void StageManager::OpenGamePanel(int value) {
     searchEvent = false;
     HideMask uncover;
     uncover.callBack = runner::WhileAlive(Life(), [this] {
-      autoEventRunning = false;
+      panelHostBusy_.Release();
       if (!isShowSmallMapPanel && !runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
     });
     Bus::Instance().Send(uncover);
     return;
   }
   gamePanel = panel;
+  openPanelName_ = row->name;
   SetPhoneBtnActive(false);
 
   HideMask uncover;
@@ -100,7 +106,7 @@ void StageManager::HideGamePanel() {
   gamePanelTips = -1;
   HideMask uncover;
   uncover.callBack = runner::WhileAlive(Life(), [this] {
-    autoEventRunning = false;
+    panelHostBusy_.Release();
     if (!runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
     SearchEvent();
   });

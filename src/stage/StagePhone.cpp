@@ -20,7 +20,7 @@ void StageManager::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
   newMessage = true;
   if (PhonePanel* phone = phonePanel.Get()) phone->SetMessageImg(runner::SpriteOf("PhoneImage", data->showPhoneImg));
   GameManager::playerInfo.showMessage = data->showPhoneImg;
-  autoEventRunning = false;
+  phoneBusy_.Release();
   searchEvent = false;
   // A message can come due right after a map change, while the screen is
   // still covered; the player must see the shaking phone to go on.
@@ -30,13 +30,13 @@ void StageManager::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
 
 void StageManager::OnPhoneClick() {
   if (MainPanel* panel = mainPanel.Get()) panel->PausePhoneShake();
-  if (autoEventRunning || searchEvent) return;
+  if (busy_.Busy() || searchEvent) return;
   PhonePanel* phone = phonePanel.Get();
   if (phone) phone->Show();
   if (!newMessage) return;
 
   Log::Info("新消息");
-  autoEventRunning = true;
+  phoneBusy_.Take();
   if (phone) phone->SetExitBtnActive(false);
   if (targetData) GameManager::playerInfo.showMessage = targetData->showPhoneImg;
   auto opened = [this] {

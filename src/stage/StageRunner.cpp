@@ -67,7 +67,7 @@ std::function<void()> StageManager::RunnerStep(void (StageManager::*step)()) {
 void StageManager::SearchEvent() {
   Log::Info("开始寻找可以自动执行的事件");
   ++runnerGeneration;
-  autoEventRunning = true;
+  runnerBusy_.Take();
   searchEvent = true;
   targetData.reset();
 
@@ -102,7 +102,7 @@ void StageManager::SearchEvent() {
   Log::Info("已经没有可以执行的自动事件了，执行完成");
   SaveGame();
   Bus::Instance().Send(HideMask{});
-  autoEventRunning = false;
+  runnerBusy_.Release();
   searchEvent = false;
 }
 
@@ -136,7 +136,7 @@ void StageManager::RunAutoEvent(std::shared_ptr<const AutoEventData> data) {
   }
   Log::Info("执行自动事件" + std::to_string(data->index));
   ++runnerGeneration;
-  autoEventRunning = true;
+  runnerBusy_.Take();
   targetData = data;
 
   if (data->finishTipsIndex) UnlockTipsPage(*data->finishTipsIndex);
@@ -210,7 +210,7 @@ void StageManager::RunTerminator(const AutoEventData& data) {
 void StageManager::OnEventFinish() {
   SaveGame();
   Bus::Instance().Send(HideMask{});
-  autoEventRunning = false;
+  runnerBusy_.Release();
   searchEvent = false;
 }
 

@@ -44,7 +44,7 @@ void StageManager::ShowSmallMapEvent(int SmallMapIndex) {
 }
 
 void StageManager::HideSmallMap() {
-  autoEventRunning = true;
+  smallMapBusy_.Take();
   if (SmallMapObj* panel = smallMapObj.Get()) {
     if (Engine* engine = GetEngine()) engine->Destroy(panel->GetNode());
   } else {

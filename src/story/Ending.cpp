@@ -180,7 +180,7 @@ void Ending::OnVideoWatched() {
   // second reward for the same choice) must not move the game again.
   if (leaving_) return;
   leaving_ = true;
-  StageManager::autoEventRunning = true;
+  busy_.Take();
   if (GameManager* gm = GameManager::Instance) {
     gm->SetSwitch(kSwitchChapterTwo, true);
     gm->SetSwitch(kSwitchChapterTwoToo, true);
@@ -198,7 +198,7 @@ void Ending::HideObj() {
     return;
   }
   stage->allowShowPhoneBtn = true;
-  StageManager::autoEventRunning = true;
+  busy_.Take();
   LifeRef life = Life();
   // The stage destroys this panel inside the callback; nothing after that
   // call may touch it.

@@ -16,6 +16,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Component.h"
+#include "ui/BusyAuthority.h"
 
 namespace yh {
 
@@ -80,6 +81,7 @@ class Ending : public Component {
   bool Waiting() const { return waiting_; }
 
  private:
+  BusyHold busy_{"ending"};
   void ShowDialog(int group, std::function<void()> then);
   void OnVideoWatched();
 

@@ -9,6 +9,7 @@
 #include "engine/time/Routine.h"
 #include "platform/Statistics.h"
 #include "stage/StageManager.h"
+#include "ui/StageAccess.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "story/ShakeObj.h"
@@ -25,8 +26,7 @@ constexpr int kGuideItemSlot = 3;
 constexpr float kJumpPower = 5;
 constexpr float kJumpSeconds = 1;
 
-bool Busy() { return StageManager::autoEventRunning; }
-void SetBusy(bool busy) { StageManager::autoEventRunning = busy; }
+bool Busy() { return stage_access::Busy(); }
 
 bool IsFlower(int item) {
   return item == PrologueManager::kItemGhost1 || item == PrologueManager::kItemGhost2 ||
@@ -196,19 +196,19 @@ void PrologueManager::OnDestroy() {
 
 void PrologueManager::OnPlay() {
   if (ghostClickCount > 0) {
-    SetBusy(false);
+    busy_.Release();
     return;
   }
   StageManager* stage = StageManager::Instance();
   if (!stage) {
-    SetBusy(false);
+    busy_.Release();
     return;
   }
   LifeRef life = Life();
   stage->SetShowText(kDialogIntro, [this, life] {
     if (!life.Alive()) return;
     moveBtn->GetNode()->SetActive(true);
-    SetBusy(false);
+    busy_.Release();
   });
 }
 
@@ -236,7 +236,7 @@ void PrologueManager::PlayerMove(float value) {
 
 void PrologueManager::StartMove() {
   if (Busy()) return;
-  SetBusy(true);
+  busy_.Take();
   AudioController::PlayEffect("走路");
   moveBtn->GetNode()->SetActive(false);
   if (StageManager* stage = StageManager::Instance()) stage->UnSelectItem();
@@ -257,14 +257,14 @@ void PrologueManager::OnFirstWalkEnd() {
   Tw::Kill(player);
   SetGhostsInteractable(true);
   background->SetParent(targetPos02, true);
-  SetBusy(false);
+  busy_.Release();
 }
 
 void PrologueManager::OnSecondWalkEnd() {
   Tw::Kill(player);
   stick->interactable = true;
   guide::ShowStickStep(stick->GetNode());
-  SetBusy(false);
+  busy_.Release();
 }
 
 void PrologueManager::Ghost01() { OnGhost(ghosts_[0]); }
@@ -282,7 +282,7 @@ void PrologueManager::OnGhost(GhostSlot& ghost) {
   GhostSlot* g = &ghost;
   stage->SetShowText(ghost.dialog, [this, life, g] {
     if (!life.Alive()) return;
-    SetBusy(false);
+    busy_.Release();
     if (GameManager* gm = GameManager::Instance) gm->AddItem(g->item, 1);
     g->button->GetNode()->Parent()->SetActive(false);
     if (ghostClickCount > 1) {
@@ -308,10 +308,10 @@ void PrologueManager::Stick() {
   } else {
     guide::Hide();
     LifeRef life = Life();
-    stage->SetShowText(kDialogStick, [life] {
+    stage->SetShowText(kDialogStick, [this, life] {
       if (!life.Alive()) return;
       guide::ShowItemSlotStep();
-      SetBusy(false);
+      busy_.Release();
     });
   }
   if (flowerCount > 2) {
@@ -328,12 +328,12 @@ void PrologueManager::ShowOrHideStick(bool value) {
 }
 
 Routine PrologueManager::MoveStick() {
-  SetBusy(true);
+  busy_.Take();
   for (int i = 0; i < stickCount; ++i) {
     leftStick->scale = i % 2 == 0 ? Vec2{-1, 1} : Vec2{1, 1};
     co_await Wait(kStickFlipSeconds);
   }
-  SetBusy(false);
+  busy_.Release();
   if (StageManager* stage = StageManager::Instance()) stage->ShowSmallMapEvent(kFirstSmallMap);
   // Panels are drawn over small maps: staying in view would cover the small
   // map and its way out. The panel lives on, hidden, until the next map

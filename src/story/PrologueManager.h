@@ -18,6 +18,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Component.h"
+#include "ui/BusyAuthority.h"
 
 namespace yh {
 
@@ -92,6 +93,7 @@ class PrologueManager : public Component {
   Routine MoveStick();
 
  private:
+  BusyHold busy_{"prologue"};
   struct GhostSlot {
     Button* button = nullptr;
     int dialog = 0;

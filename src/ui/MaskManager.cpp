@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
-#include "stage/StageManager.h"
 #include "state/Const.h"
 
 namespace yh {
@@ -47,7 +46,10 @@ float MaskManager::ThirdHeight() const {
   return static_cast<float>(h / 3);
 }
 
-void MaskManager::SetBusy(bool busy) { StageManager::autoEventRunning = busy; }
+void MaskManager::SetBusy(bool busy) {
+  if (busy) busy_.Take();
+  else busy_.Release();
+}
 
 bool MaskManager::Run(const std::function<void()>& fn) {
   if (fn) fn();

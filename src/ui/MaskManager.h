@@ -3,7 +3,7 @@
 // happens, the eyelid transition (two lids that blink, then close or open),
 // and the mask text (a story line on the black screen, advanced by taps).
 // Driven only by the bus messages ShowMask, HideMask and ShowMaskText; it
-// sets the game-wide busy flag StageManager::autoEventRunning on every
+// takes the game-wide busy flag (ui/BusyAuthority.h) on every
 // ShowMask and clears it when a plain HideMask has lifted the mask.
 //
 // The screen counts as covered exactly while maskImg is switched on; that is
@@ -29,6 +29,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "ui/BusyAuthority.h"
 #include "state/BusMessages.h"
 
 namespace yh {
@@ -70,6 +71,7 @@ class MaskManager : public Component {
   void OnDestroy() override;
 
  private:
+  BusyHold busy_{"mask"};
   void CloseEye(std::function<void()> callback);
   void OpenEye(std::function<void()> callback);
   void SetCloseEyeAnim();

@@ -1,35 +1,59 @@
 #include "ui/StageAccess.h"
 
 #include "engine/bus/Bus.h"
-#include "stage/StageManager.h"
 #include "state/BusMessages.h"
+#include "ui/BusyAuthority.h"
 
 namespace yh::stage_access {
 
-bool Busy() { return StageManager::autoEventRunning; }
-int GamePanelTips() { return StageManager::gamePanelTips; }
+namespace {
+StageAccess* gStage = nullptr;
+LifeRef gStageLife;
+}  // namespace
+
+void Install(StageAccess* stage, LifeRef life) {
+  gStage = stage;
+  gStageLife = stage ? std::move(life) : LifeRef();
+}
+
+StageAccess* Current() { return gStage && gStageLife.Alive() ? gStage : nullptr; }
+
+BusyAuthority* Authority() {
+  StageAccess* s = Current();
+  return s ? &s->Busy() : nullptr;
+}
+bool Busy() {
+  BusyAuthority* a = Authority();
+  return a && a->Busy();
+}
+std::string BusyHolder() {
+  BusyAuthority* a = Authority();
+  return a ? a->Holder() : std::string();
+}
+void EndBusy() {
+  if (BusyAuthority* a = Authority()) a->Clear();
+}
+int GamePanelTips() {
+  StageAccess* s = Current();
+  return s ? s->GamePanelTips() : -1;
+}
 int SelectItemIndex() {
-  StageManager* s = StageManager::Instance();
-  return s ? s->SelectItemIndex : -1;
+  StageAccess* s = Current();
+  return s ? s->HeldItem() : -1;
 }
 void UnSelectItem() {
-  if (StageManager* s = StageManager::Instance())
-    s->UnSelectItem();
-  else
-    Bus::Instance().Send(yh::UnSelectItem{});
+  if (StageAccess* s = Current()) s->UnSelectItem();
+  else Bus::Instance().Send(yh::UnSelectItem{});
 }
 void ShowText(int dialogGroup) {
-  if (StageManager* s = StageManager::Instance()) s->SetShowText(dialogGroup, nullptr);
+  if (StageAccess* s = Current()) s->ShowText(dialogGroup);
 }
 void SetTargetTips(std::shared_ptr<const TipsData> tips) {
-  if (StageManager* s = StageManager::Instance()) s->targetTipsData = std::move(tips);
+  if (StageAccess* s = Current()) s->SetTargetTips(std::move(tips));
 }
-
-}  // namespace yh::stage_access
-
-namespace yh::stage_access {
 Button* BackgroundButton() {
-  StageManager* s = StageManager::Instance();
-  return s ? s->mapBtn : nullptr;
+  StageAccess* s = Current();
+  return s ? s->BackgroundButton() : nullptr;
 }
+
 }  // namespace yh::stage_access

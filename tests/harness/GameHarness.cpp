@@ -21,6 +21,7 @@
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "ui/MaskManager.h"
+#include "ui/StageAccess.h"
 #include "ui/PanelUiLink.h"
 
 namespace fs = std::filesystem;
@@ -242,7 +243,7 @@ int GameHarness::ItemCount(int index) const {
 }
 
 int GameHarness::MapIndex() const { return GameManager::playerInfo.mapIndex; }
-bool GameHarness::Busy() const { return StageManager::autoEventRunning; }
+bool GameHarness::Busy() const { return stage_access::Busy(); }
 bool GameHarness::Searching() const { return StageManager::searchEvent; }
 
 bool GameHarness::MaskCovered() const {

@@ -174,6 +174,8 @@ TEST(SoakWatch, AGameHeldBusyIsASoftLock) {
   const SoakReport r = RunSoak(o);
   ASSERT_FALSE(r.findings.empty());
   EXPECT_EQ(r.findings[0].kind, "soft-lock");
+  EXPECT_NE(r.findings[0].message.find("busy (held by "), std::string::npos)
+      << "the finding names who holds the game: " << r.findings[0].message;
 }
 
 }  // namespace yh::test

@@ -4,6 +4,7 @@
 #include "RunnerFixture.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Widgets.h"
+#include "support/Busy.h"
 #include "stage/PhonePanel.h"
 
 namespace yh::test {
@@ -58,13 +59,13 @@ TEST_F(CameraShutter, ConditionsDecideWhetherTheShotChangesTheStory) {
     g.switchesOn.clear();
     ASSERT_TRUE(Shutter());
     EXPECT_TRUE(Flashing());
-    EXPECT_TRUE(StageManager::autoEventRunning) << "the flash holds the busy flag";
+    EXPECT_TRUE(stage_access::Busy()) << "the flash holds the busy flag";
     g.Run(0.4f);
     EXPECT_TRUE(g.switchesOn.empty()) << "the camera event waits for the end of the flash";
     g.Run(2);
     EXPECT_FALSE(Flashing());
     EXPECT_EQ(g.switchesOn, c.switchesOn);
-    EXPECT_FALSE(StageManager::autoEventRunning);
+    EXPECT_FALSE(stage_access::Busy());
   }
 }
 
@@ -84,13 +85,13 @@ TEST_F(CameraShutter, AShotWhileBusyIsIgnoredWithoutAFlash) {
   g.gm->SetSwitch(301, true);
   g.switchesOn.clear();
   g.h.Log().Clear();
-  StageManager::autoEventRunning = true;  // an event is running
+  test::HoldBusy(true);  // an event is running
   ASSERT_TRUE(Shutter());
   EXPECT_FALSE(Flashing());
   g.Run(1);
   EXPECT_EQ(Shots(), 0);
   EXPECT_TRUE(g.switchesOn.empty());
-  StageManager::autoEventRunning = false;
+  test::HoldBusy(false);
   ASSERT_TRUE(Shutter()) << "once the event is over the shutter works again";
   g.Run(2);
   EXPECT_EQ(Shots(), 1);

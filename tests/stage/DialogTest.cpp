@@ -13,6 +13,7 @@
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
 #include "state/SaveData.h"
+#include "support/Busy.h"
 #include "ui/MaskManager.h"
 
 namespace yh::test {
@@ -116,7 +117,7 @@ TEST(Dialog, TheEndOfAGroupClearsTheBusyFlagOrRunsTheCallback) {
   ASSERT_TRUE(game.FinishDialog());
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(game.Busy()) << "with a callback, the callback decides";
-  StageManager::autoEventRunning = false;
+  test::HoldBusy(false);
 
   // A group that does not exist has no lines: the ending comes at once.
   game.Stage()->SetShowText(9999, nullptr);

@@ -13,6 +13,7 @@
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
+#include "support/Busy.h"
 #include "state/SaveData.h"
 
 namespace yh::test {
@@ -155,7 +156,7 @@ TEST(EventObjTap, TapsAreIgnoredWhileBusySearchingOrAMessageWaits) {
     const char* name;
     void (*lock)(StageManager&);
   } cases[] = {
-      {"busy", [](StageManager&) { StageManager::autoEventRunning = true; }},
+      {"busy", [](StageManager&) { test::HoldBusy(true); }},
       {"searching", [](StageManager&) { StageManager::searchEvent = true; }},
       {"message waiting", [](StageManager& s) { s.newMessage = true; }},
   };

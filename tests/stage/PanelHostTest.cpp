@@ -3,6 +3,7 @@
 #include "RunnerFixture.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Widgets.h"
+#include "support/Busy.h"
 #include "minigames/PanelBase.h"
 
 namespace yh::test {
@@ -95,7 +96,7 @@ TEST_F(PanelHost, ClosingAlwaysEndsInASearch) {
   EXPECT_FALSE(p->ClosePanel()) << "a second close while busy is refused";
   g.Run(2);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{101, 102}));
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
 }
 
 TEST_F(PanelHost, NothingRunsOnAReplacedOrClosedPanel) {
@@ -105,12 +106,12 @@ TEST_F(PanelHost, NothingRunsOnAReplacedOrClosedPanel) {
     g.ui.pendingRewards.clear();
     ProbePanel* p = Open(3);
     ASSERT_NE(p, nullptr);
-    StageManager::autoEventRunning = false;
+    test::HoldBusy(false);
     p->LeaveCallbacksPending();
     if (replace) {
       Open(4);
     } else {
-      StageManager::autoEventRunning = false;
+      test::HoldBusy(false);
       g.stage->HideGamePanel();
     }
     g.Run(1);

@@ -1,4 +1,5 @@
 #include "RunnerFixture.h"
+#include "support/Busy.h"
 #include "stage/RunnerHelpers.h"
 
 namespace yh::test {
@@ -15,7 +16,7 @@ TEST(RunnerSearch, LaterEntryRunsFirstAndEarlierRunsOnlyIfStillDue) {
   g.Start(2000);
   g.Run(3);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{102, 101}));
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
   EXPECT_FALSE(StageManager::searchEvent);
 }
 
@@ -48,7 +49,7 @@ TEST(RunnerSearch, EmptyAutoEventEndsTheRunWithoutSearchAndKeepsTargetData) {
   EXPECT_TRUE(g.switchesOn.empty()) << "no search may follow the terminator";
   ASSERT_TRUE(g.stage->targetData);
   EXPECT_EQ(g.stage->targetData->index, 2);
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
   EXPECT_FALSE(StageManager::searchEvent);
 }
 
@@ -65,7 +66,7 @@ TEST(RunnerSearch, ShowMaskWithoutLinesGoesStraightToItsActivation) {
   g.Start(2000);
   g.Run(2);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{101}));
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
 }
 
 TEST(RunnerSearch, WaitTimerHoldsTheNextSearch) {

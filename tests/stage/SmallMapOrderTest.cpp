@@ -5,6 +5,7 @@
 #include "RunnerFixture.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Widgets.h"
+#include "support/Busy.h"
 #include "stage/SmallMapObj.h"
 
 namespace yh::test {
@@ -30,7 +31,7 @@ struct SmallMapOrder : ::testing::Test {
   }
   // What the tap of an object with a small map does.
   void Open() {
-    StageManager::autoEventRunning = true;
+    test::HoldBusy(true);
     g.stage->ShowSmallMapEvent(kSmallMap);
     g.Run(2);
   }
@@ -61,7 +62,7 @@ TEST_F(SmallMapOrder, OpenRunsItsOwnEventsFirstAndCloseRunsExitsLastFirstThenThe
   Open();
   EXPECT_EQ(g.switchesOn, (std::vector<int>{201, 210}));
   EXPECT_EQ(g.stage->smallMapIndex, kSmallMap);
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
 
   g.switchesOn.clear();
   ASSERT_TRUE(TapExit());
@@ -71,7 +72,7 @@ TEST_F(SmallMapOrder, OpenRunsItsOwnEventsFirstAndCloseRunsExitsLastFirstThenThe
   EXPECT_EQ(g.stage->smallMapIndex, -1);
   EXPECT_FALSE(g.stage->isExitEvent);
   EXPECT_TRUE(g.stage->smallExitAutoEventList.empty());
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
   EXPECT_FALSE(StageManager::searchEvent);
 }
 
@@ -90,7 +91,7 @@ TEST_F(SmallMapOrder, ADueEmptyExitEventHidesTheExitsBeforeItButNotTheMapsEvents
   g.Run(3);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{240}));
   EXPECT_FALSE(g.stage->isExitEvent);
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
 }
 
 TEST_F(SmallMapOrder, TheExitButtonWaitsWhileAnEventOrASearchRuns) {
@@ -101,13 +102,13 @@ TEST_F(SmallMapOrder, TheExitButtonWaitsWhileAnEventOrASearchRuns) {
   };
   for (Case c : {Case{true, false}, Case{false, true}}) {
     SCOPED_TRACE(c.busy ? "busy" : "searching");
-    StageManager::autoEventRunning = c.busy;
+    test::HoldBusy(c.busy);
     StageManager::searchEvent = c.searching;
     ASSERT_TRUE(TapExit());
     g.Run(0.5f);
     EXPECT_TRUE(g.stage->smallMapObj) << "the small map must stay open";
   }
-  StageManager::autoEventRunning = false;
+  test::HoldBusy(false);
   StageManager::searchEvent = false;
   ASSERT_TRUE(TapExit());
   g.Run(1);

@@ -17,6 +17,7 @@
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "state/SaveData.h"
+#include "support/Busy.h"
 #include "ui/MainPanel.h"
 
 namespace yh::test {
@@ -240,7 +241,7 @@ TEST(StageLifecycle, ANewStageStartsWithTheGameWideFlagsCleared) {
   o.startScene = false;
   GameHarness game(o);
   // What a previous game in this process may have left behind.
-  StageManager::autoEventRunning = true;
+  test::HoldBusy(true);
   StageManager::searchEvent = true;
   StageManager::gamePanelTips = 16;
   ASSERT_TRUE(game.StartGame());

@@ -12,6 +12,7 @@
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
 #include "state/SaveString.h"
+#include "support/Busy.h"
 #include "ui/AudioController.h"
 #include "ui/Toast.h"
 
@@ -324,11 +325,11 @@ TEST_F(StartupTest, TickFastForwardsAndTheGameManagerIsWiredUp) {
 TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
   prefs.SetString("Agreement", "ture");
   Launch();
-  StageManager::autoEventRunning = true;
+  test::HoldBusy(true);
   StageManager::searchEvent = true;
   StageManager::gamePanelTips = 7;
   Launch();
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
   EXPECT_FALSE(StageManager::searchEvent);
   EXPECT_EQ(StageManager::gamePanelTips, -1);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Widgets.h"
 #include "stage/StageManager.h"
 #include "support/Harness.h"
+#include "support/Busy.h"
 #include "ui/MaskManager.h"
 
 namespace yh {
@@ -20,13 +21,13 @@ namespace {
 class MaskTest : public ::testing::Test {
  protected:
   MaskTest() : h(YOUHE_SOURCE_DIR "/assets") {
-    StageManager::autoEventRunning = false;
+    test::HoldBusy(false);
     MaskManager::Register(h.GetEngine().Templates());
     Node* n = h.Instantiate("MaskManager");
     mask = n ? n->Get<MaskManager>() : nullptr;
     if (!mask) ADD_FAILURE() << "no mask manager";
   }
-  ~MaskTest() override { StageManager::autoEventRunning = false; }
+  ~MaskTest() override { test::HoldBusy(false); }
 
   void Send(const ShowMask& m) { Bus::Instance().Send(m); }
   void Send(const HideMask& m) { Bus::Instance().Send(m); }
@@ -44,6 +45,7 @@ class MaskTest : public ::testing::Test {
     ASSERT_TRUE(MaskOn());
   }
 
+  test::LoneStage lone;  // the busy flag's authority: no stage runs here
   test::Harness h;
   MaskManager* mask = nullptr;
   std::vector<std::string> log;
@@ -53,7 +55,7 @@ TEST_F(MaskTest, ThePlainMaskFadesInThenOutAroundItsCallbacks) {
   ASSERT_NE(mask, nullptr);
   EXPECT_FALSE(MaskOn());
   Send(ShowMask{Note("covered")});
-  EXPECT_TRUE(StageManager::autoEventRunning);
+  EXPECT_TRUE(stage_access::Busy());
   EXPECT_TRUE(MaskOn());
   h.Advance(0.125f);
   EXPECT_NEAR(mask->maskImg->color.a, 0.5f, 0.08f) << "linear fade over 0.25 s";
@@ -65,10 +67,10 @@ TEST_F(MaskTest, ThePlainMaskFadesInThenOutAroundItsCallbacks) {
   Send(HideMask{Note("uncovered")});
   h.Advance(0.2f);
   EXPECT_TRUE(MaskOn());
-  EXPECT_TRUE(StageManager::autoEventRunning) << "cleared only when the mask is off";
+  EXPECT_TRUE(stage_access::Busy()) << "cleared only when the mask is off";
   h.Advance(0.1f);
   EXPECT_FALSE(MaskOn());
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
   EXPECT_EQ(log.back(), "uncovered");
   EXPECT_TRUE(h.Log().Contains("ShowMask"));
   EXPECT_TRUE(h.Log().Contains("HideMask"));
@@ -92,14 +94,14 @@ TEST_F(MaskTest, RequestsThatFindTheScreenAlreadyInThatStateOnlyRunTheirCallback
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.covered) Cover();
-    StageManager::autoEventRunning = !c.busyAfter;
+    test::HoldBusy(!c.busyAfter);
     log.clear();
     if (c.show)
       Send(ShowMask{Note("cb"), c.eyes});
     else
       Send(HideMask{Note("cb"), c.eyes});
     EXPECT_EQ(log, std::vector<std::string>{"cb"}) << "run inside the send";
-    EXPECT_EQ(StageManager::autoEventRunning, c.busyAfter);
+    EXPECT_EQ(stage_access::Busy(), c.busyAfter);
     EXPECT_EQ(MaskOn(), c.covered);
     EXPECT_FALSE(EyelidShown()) << "no eyelids: the state wins";
     h.Advance(4.5f);
@@ -124,7 +126,7 @@ TEST_F(MaskTest, ClosingEyesFollowsItsTimelineThenTheMaskTakesOver) {
   EXPECT_FLOAT_EQ(mask->upperEyelid->size.y, 1350.f);  // 1600 + 550 - 1600/2
   EXPECT_FLOAT_EQ(mask->lowerEyelid->size.x, 720.f);
   Send(ShowMask{Note("closed"), /*isCloseEye=*/true});
-  EXPECT_TRUE(StageManager::autoEventRunning);
+  EXPECT_TRUE(stage_access::Busy());
   EXPECT_TRUE(EyelidShown());
   EXPECT_FALSE(MaskOn()) << "the screen shows between the lids";
   const LidSample samples[] = {
@@ -180,12 +182,12 @@ TEST_F(MaskTest, OpeningEyesFollowsItsTimelineAndLeavesTheBusyFlagToItsCallback)
   EXPECT_FALSE(EyelidShown());
   EXPECT_FALSE(MaskOn());
   EXPECT_FLOAT_EQ(UpperOffset(), 0) << "back at rest for the next time";
-  EXPECT_TRUE(StageManager::autoEventRunning) << "an eye opening does not clear the busy flag";
+  EXPECT_TRUE(stage_access::Busy()) << "an eye opening does not clear the busy flag";
   EXPECT_TRUE(h.Log().Contains("OpenEye"));
 
   // Uncovered now: the next plain HideMask clears it.
   Send(HideMask{});
-  EXPECT_FALSE(StageManager::autoEventRunning);
+  EXPECT_FALSE(stage_access::Busy());
 }
 
 TEST_F(MaskTest, ASecondShowMaskWhileTheFirstRunsLosesNoCallback) {
@@ -259,7 +261,7 @@ TEST_F(MaskTest, MaskTextRevealsThenTheSecondTapContinues) {
 TEST_F(MaskTest, MaskTextOnAnUncoveredScreenCoversItFirst) {
   ASSERT_NE(mask, nullptr);
   Send(ShowMaskText{"第一行", Note("next")});
-  EXPECT_TRUE(StageManager::autoEventRunning);
+  EXPECT_TRUE(stage_access::Busy());
   EXPECT_FALSE(mask->maskText->GetNode()->ActiveSelf());
   h.Advance(0.3f);
   EXPECT_TRUE(mask->maskText->GetNode()->ActiveSelf());
