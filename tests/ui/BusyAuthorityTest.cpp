@@ -10,7 +10,7 @@
 
 #include "harness/GameHarness.h"
 #include "stage/StageManager.h"
-#include "startup/PlayScript.h"
+#include "autoplay/PlayScript.h"
 #include "state/SaveData.h"
 #include "support/Busy.h"
 #include "ui/BusyAuthority.h"
