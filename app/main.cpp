@@ -48,7 +48,7 @@ const char* kUsage =
     "  --run-for SECONDS      quit after this much game time\n"
     "  --data-dir DIR         where saves and the log live (default: the per-user data folder)\n"
     "  --assets DIR           the asset folder (default: ./assets)\n"
-    "  --scale F              window size as a factor of 720 x 1600 (headless default 0.5)\n"
+    "  --scale F              window or screenshot size as a factor of 720 x 1600 (headless default 1)\n"
     "  --size WxH             window or screenshot size in pixels\n"
     "  --fullscreen           start in fullscreen (F11 toggles)\n"
     "  --fast-forward F       game time runs F times faster\n"
@@ -143,7 +143,9 @@ int main(int argc, char** argv) {
 
   yh::VideoOptions vo;
   vo.headless = o.headless;
-  vo.scale = o.scale;
+  // A headless picture is drawn at the design size unless asked otherwise:
+  // a half-size screenshot is no use for checking the art.
+  vo.scale = o.headless && o.scale <= 0 ? 1.0f : o.scale;
   vo.width = o.width;
   vo.height = o.height;
   vo.fullscreen = o.fullscreen;

@@ -29,3 +29,15 @@ shot_test(shot_missing_template 1 ERR "no template NoSuchPanel" ARGS --template 
 shot_test(shot_missing_map 1 ERR "no map 4242 in the data files" ARGS --map 4242 ${_assets})
 shot_test(shot_missing_panel 1 ERR "no panel named NoSuchPanel" ARGS --map 1001 --panel NoSuchPanel ${_assets})
 shot_test(shot_bad_script_line 1 ERR "line 1: tap NoSuchButton" ARGS --map 1001 --script ${_shot}/missing_node.play ${_assets})
+
+# The game's own headless screenshot: the design size by default, or what
+# --scale or --size asks for.
+function(game_shot_test name width height)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:youhe> "-DARGS=${ARGN}" -DOUT=${_shot_out}/${name}.png
+                   -DWIDTH=${width} -DHEIGHT=${height} -P ${_shot}/RunGameShot.cmake)
+endfunction()
+set(_game_data --data-dir;${_shot_out}/game-data)
+game_shot_test(game_shot_default_size 720 1600 ${_assets} ${_game_data})
+game_shot_test(game_shot_scale 360 800 --scale 0.5 ${_assets} ${_game_data})
+game_shot_test(game_shot_size 450 1000 --size 450x1000 ${_assets} ${_game_data})
