@@ -62,10 +62,14 @@ def build(c):
     # === prologue: small map 1, the water by the pole =====================
     g(1001, ["水底下有张脸。", (ZY, "……是爸。", 2), "他在朝岸上指。指着家。"], "落水")
     g(1002, [(ZY, "回家。")])
-    c.auto_event(1, 1001, var={5: (0, EQ)}, set_var={5: (1, SET)}, bgm="1", tips=(30, 0))
+    # Switch 23 marks "the water's exit is pending": the exit event clears it,
+    # so it runs once. (An exit event that moves the map is still in the exit
+    # list when the ferry's arrival event ends, and with only variable 5 = 1
+    # to go by it would run again: a second "回家。", mask and map load.)
+    c.auto_event(1, 1001, var={5: (0, EQ)}, set_var={5: (1, SET)}, set_sw={23: True}, bgm="1", tips=(30, 0))
     # Leaving the water: the ferry's objects are there when the eyes open.
-    c.auto_event(2, 1002, var={5: (1, EQ)}, mask=True, eye=True, to=1001,
-                 set_sw={0: True, 99: True, 95: True, 96: True, 97: True, 98: True})
+    c.auto_event(2, 1002, sw=[23], var={5: (1, EQ)}, mask=True, eye=True, to=1001,
+                 set_sw={23: False, 0: True, 99: True, 95: True, 96: True, 97: True, 98: True})
     c.small_map(1, autos=[1], exits=[2])
     # The prologue panel's stick takes the flowers; this record only names it
     # for the flowers' "targetIndex" and sits on no map.
@@ -195,7 +199,11 @@ def build(c):
     scenery(c, 1037, (170, -330), ("rathole", 160, 110), 1040, sw=[222], var={5: (12, LE)})
     # The rat hole answers from the diary on; after the ghost it is gone
     # until the hell money burns.
-    me(c, 1038, (170, -330), ("rathole", 160, 110), text=0, sw=[314], var={5: (13, GE)}, panel=5)
+    # Shown by switches alone: a change of variable 5 re-shows an object by its
+    # variables without looking at its switches, so a variable here would
+    # bring the hole back after the face took it (314 off). 206 (the diary's
+    # photo taken) is what variable 5 = 13 meant: not before the diary.
+    me(c, 1038, (170, -330), ("rathole", 160, 110), text=0, sw=[314, 206], panel=5)
     scenery(c, 1039, (170, -330), ("rathole_sealed", 160, 110), 1041, sw=[374])
     scenery(c, 1040, (40, 40), ("scratches", 120, 160), 1049, sw=[176])
     arrow(c, 1041, (0, -560), 1003, DOWN)
@@ -347,7 +355,9 @@ def build(c):
        lost={102: 1}, set_sw={13: True, 287: True, 246: True}, set_var={5: (19, SET)}, tips=(11, 0))
     me(c, 1089, (220, 170), ("dollcase_open", 190, 260), text=0, sw=[13], var={5: (19, GE)}, panel=6)
     scenery(c, 1090, (40, 250), ("window_frost", 200, 220), 1117, sw=[227], var={5: (22, LE)})
-    me(c, 1091, (40, 250), ("window_frost", 200, 220), text=0, sw=[334], var={5: (23, GE)}, panel=11)
+    # Switches alone (see the rat hole): 358 is the pig head's band taken,
+    # which is what variable 5 = 23 meant; the solved window clears 334.
+    me(c, 1091, (40, 250), ("window_frost", 200, 220), text=0, sw=[334, 358], panel=11)
     scenery(c, 1092, (40, 250), ("window_panes", 200, 220), 1118, sw=[373])
     scenery(c, 1093, (-170, -100), ("wardrobe", 170, 330), 1119, sw=[341])
     scenery(c, 1094, (-40, -380), ("schoolbag", 120, 100), 1120, sw=[229])
@@ -431,9 +441,11 @@ def build(c):
        lost={116: 1}, set_sw={17: True, 255: False, 256: True}, set_var={5: (31, SET)}, tips=(23, 0), panel=16)
     me(c, 1119, (180, 330), ("projector", 180, 170), text=0, sw=[17], var={5: (31, GE)}, panel=16)
     me(c, 1120, (-200, 330), ("logbook", 110, 90), text=0, sw=[408], panel=18)
-    # The door stays shut until the projector runs and after the room has
-    # been seen (the room clears 411).
-    me(c, 1121, (-260, -80), ("blackdoor", 130, 300), text=1149, sw=[411], var={5: (31, GE)}, panel=15)
+    # The door stays shut until the projector runs (17, the lens fitted, set
+    # with variable 5 = 31) and after the room has been seen (the room clears
+    # 411). Switches alone (see the rat hole), so the progress the room makes
+    # does not open it again.
+    me(c, 1121, (-260, -80), ("blackdoor", 130, 300), text=1149, sw=[411, 17], panel=15)
     scenery(c, 1122, (60, -280), ("benches", 460, 160), 1144, sw=[409])
     scenery(c, 1123, (0, 120), ("screen_money", 380, 240), 1145, sw=[406])
     scenery(c, 1124, (-60, -360), ("mitten", 80, 60), 1146, sw=[188])
