@@ -1,9 +1,12 @@
-# youhe-tool check: the shipped content must pass (errors fail the build's
-# tests; warnings are printed but pass), and a broken fixture must fail with
+# youhe-tool check: the shipped content checks clean (no error and no
+# warning, with its pictures and sounds), and a broken fixture must fail with
 # located diagnostics in both output forms.
 set(_ck ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/check)
 add_test(NAME content_check_shipped
-         COMMAND $<TARGET_FILE:youhe-tool> check ${PROJECT_SOURCE_DIR}/assets/data)
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
+                 "-DARGS=check;${PROJECT_SOURCE_DIR}/assets/data;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0
+                 "-DEXPECT_OUT=0 errors, 0 warnings"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
 add_test(NAME content_check_broken
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
                  "-DARGS=check;${_ck}/broken/data;--assets;${_ck}/good" -DEXPECT_RC=1

@@ -30,9 +30,11 @@ void AddStart(const char* name, const char* save, check::CheckOptions& o) {
     std::fprintf(stderr, "youhe-tool check: the %s start state does not read: %s\n", name, error.c_str());
     return;
   }
-  check::StartState st{name, {}, {}};
-  for (const auto& [n, on] : s.switchList)
+  check::StartState st{name, {}, {}, {}};
+  for (const auto& [n, on] : s.switchList) {
     if (on) st.switchesOn.push_back(n);
+    st.switchesListed.push_back(n);
+  }
   for (const auto& [n, v] : s.variableList) st.variables.emplace_back(n, v);
   o.startStates.push_back(std::move(st));
 }

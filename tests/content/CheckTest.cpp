@@ -59,9 +59,12 @@ class ContentCopy {
   }
 
   CheckReport Check(bool codeNames = false) const {
+    return CheckWith([codeNames](CheckOptions& o) { o.codeNames = codeNames; });
+  }
+  CheckReport CheckWith(const std::function<void(CheckOptions&)>& more) const {
     CheckOptions o;
     o.dataDir = (root_ / "data").string();
-    o.codeNames = codeNames;
+    more(o);
     return CheckContent(o);
   }
   const fs::path& Root() const { return root_; }
@@ -169,7 +172,7 @@ const Mistake kMistakes[] = {
      "targetIndex",
      {{"MapEvent", "11", "useItem", 0}}},
     {"titles do not match pages", "Tips", "1", "title", "一|二", "W115", "Tips", "1", "title"},
-    {"event on no map", "MapData", "1001", "normalEvent", "10", "W116", "MapEvent", "11", ""},
+    {"event on no map", "MapData", "1001", "normalEvent", "11", "W116", "MapEvent", "10", ""},
 };
 
 class CheckMistake : public ::testing::TestWithParam<Mistake> {};
@@ -216,6 +219,40 @@ TEST(Check, ActivationsThatEndBeingDueAreAccepted) {
   c.Set("AutoEvent", "2", "activationSwitch", "");
   c.Set("AutoEvent", "2", "isEmpty", 1);
   EXPECT_FALSE(c.Check().Has("E501"));
+}
+
+// What the chapter's own design asks for is no warning: a switch written
+// for the next chapter's start state, an item handed to the panel its target
+// opens, the record an item used only in a panel names, a voice heard and
+// not seen (portrait 0).
+TEST(Check, HandOversPanelItemsAndVoicesAreNotWarned) {
+  struct Case {
+    const char* what;
+    const char* code;
+    std::vector<Edit> edits;
+    std::function<void(CheckOptions&)> options = [](CheckOptions&) {};
+  };
+  const Case cases[] = {
+      {"switch the next chapter's start lists", "W502", {{"MapEvent", "10", "activationSwitch", "20,0|30,0"}},
+       [](CheckOptions& o) { o.startStates.push_back({"next", {}, {}, {30}}); }},
+      {"item aimed at a panel's opener", "W110",
+       {{"Item", "50", "targetIndex", "10|11"}, {"MapEvent", "10", "showEventPanel", 1}}},
+      {"the record an item names, on no map", "W116", {{"MapData", "1001", "normalEvent", "10"}}},
+      {"a voice without a portrait", "W201",
+       {{"DialogData", "1000", "talkName", "童声"}, {"DialogData", "1000", "personImage", 0}},
+       [](CheckOptions& o) { o.assetRoot = o.dataDir + "/.."; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ContentCopy c;
+    for (const auto& e : k.edits) c.Set(e.file, e.record, e.key, e.value);
+    EXPECT_FALSE(c.CheckWith(k.options).Has(k.code)) << Codes(c.CheckWith(k.options));
+  }
+  // The same voice with a portrait number asks for a sprite that is missing.
+  ContentCopy c;
+  c.Set("DialogData", "1000", "talkName", "童声");
+  c.Set("DialogData", "1000", "personImage", 1);
+  EXPECT_TRUE(c.CheckWith([](CheckOptions& o) { o.assetRoot = o.dataDir + "/.."; }).Has("W201"));
 }
 
 TEST(Check, ADuplicateRecordNumberIsAnError) {

@@ -114,7 +114,9 @@ void CheckAssets(const Content& c, const CheckOptions& options, Reporter& out) {
   for (const auto& p : c.panels)
     a.Sprite("SmallMapImage", std::to_string(p->index), "EventPanelData", p->index, "");
   for (const auto& l : c.lines) {
-    if (!l->talkName.empty())
+    // Portrait 0 asks for none (a voice heard, not seen): the missing
+    // sprite is what hides the portrait.
+    if (!l->talkName.empty() && l->personImage != 0)
       a.Sprite("NpcImage", l->talkName + std::to_string(l->personImage), "DialogData", l->index,
                "personImage", Severity::Warning);
     if (l->hasDubbing)

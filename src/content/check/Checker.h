@@ -35,6 +35,9 @@ struct StartState {
   std::string name;
   std::vector<int> switchesOn;
   std::vector<std::pair<int, int>> variables;
+  // Every switch the state lists, on or off: what the chapter before hands
+  // over. A switch written for the hand-over counts as read by it.
+  std::vector<int> switchesListed;
 };
 
 struct CheckOptions {

@@ -87,6 +87,7 @@ class Flow {
     }
     for (const auto& st : options.startStates) {
       for (int s : st.switchesOn) startOn_.insert(s);
+      for (int s : st.switchesListed) handedOver_.insert(s);
       for (const auto& [v, value] : st.variables) values_[v].insert(value);
     }
     Collect();
@@ -162,7 +163,7 @@ class Flow {
 
   void Switches() {
     for (const auto& [s, w] : written_)
-      if (!read_.count(s) && !codeSwitches_.count(s))
+      if (!read_.count(s) && !codeSwitches_.count(s) && !handedOver_.count(s))
         out_.Warning("W502", w.file, w.record, w.key,
                      "switch " + std::to_string(s) + " is written but nothing reads it");
     for (const auto& [s, w] : needOn_)
@@ -233,6 +234,7 @@ class Flow {
   const Content& c_;
   Reporter& out_;
   std::set<int> codeSwitches_, codeItems_, startOn_, writtenOn_, anyValue_, given_, used_, useItemEvents_;
+  std::set<int> handedOver_;  // listed by a chapter's start state: the chapter before writes them for it
   std::map<int, Where> written_, read_, needOn_;  // first place each switch appears
   std::map<int, std::set<int>> values_;
 };

@@ -112,7 +112,11 @@ void CheckItems(const Index& ix, Reporter& out) {
     for (int target : item->targetEventIndex) {
       r.Need(ix.events, "MapEvent", target, "targetIndex", "E109", "event the item is used on");
       auto it = events.find(target);
-      if (it != events.end() && !it->second->useItem)
+      // An event that opens a puzzle panel or a small map hands the item to
+      // what it opens: the item is used in there, not on the event.
+      const bool opens = it != events.end() && (it->second->showGamePanel != kGamePanelNone ||
+                                                it->second->showEventPanel != -1);
+      if (it != events.end() && !it->second->useItem && !opens)
         out.Warning(
             "W110", "Item", item->index, "targetIndex",
             "MapEvent record " + std::to_string(target) +
@@ -144,8 +148,13 @@ void CheckPlacement(const Index& ix, Reporter& out) {
     for (const auto& a : p->autoEvents) placed.insert(a.get());
     for (const auto& a : p->exitEvents) placed.insert(a.get());
   }
+  // An item must name an event it is used on; one used only in a panel
+  // (the prologue's flowers on its pole) names a record that stands for the
+  // panel's target and sits on no map on purpose.
+  std::set<int> itemTargets;
+  for (const auto& item : c.items) itemTargets.insert(item->targetEventIndex.begin(), item->targetEventIndex.end());
   for (const auto& e : c.events)
-    if (!placed.count(e.get()))
+    if (!placed.count(e.get()) && !itemTargets.count(e->index))
       out.Warning("W116", "MapEvent", e->index, "",
                   "on no map and in no small map: the player never sees it");
   for (const auto& a : c.autoEvents)
