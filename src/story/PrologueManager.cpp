@@ -68,16 +68,23 @@ void guide::Hide() {
   if (Node* overlay = Overlay()) overlay->SetActive(false);
 }
 
+// Where the riverside steps put their text box: above the river for the
+// ghost (the pointer sits on the ghost's head), below the walkers for the
+// pole (the pointer and the paper strip fill the sky above it).
+constexpr float kGuideBoxGhost = 230;
+constexpr float kGuideBoxStick = -500;
+
 void guide::ShowGhostStep() {
   Node* overlay = BeginStep(kGuideGhost);
   if (!overlay) return;
   Engine* engine = Engine::Current();
   Node* ghost = engine ? engine->Root().Find("Ghost01") : nullptr;
-  if (ghost) overlay->ChildAt(1)->SetWorldPosition(ghost->WorldPosition() + Vec2{120, 0});
+  if (ghost) ItemInfoPanel::PointGuideAt(overlay->ChildAt(1), ghost);
   else Log::Warning("引导第0步：场景中没有找到鬼魂 Ghost01");
   if (Node* box = GuideBox(overlay)) {
     box->SetActive(true);
-    SetGuideText(box, "点击场景内鬼魂");
+    box->SetAnchoredPosition({0, kGuideBoxGhost});
+    SetGuideText(box, "点一点河边的人影。");
   }
   ItemInfoPanel::AdvanceGuide();
 }
@@ -85,14 +92,11 @@ void guide::ShowGhostStep() {
 void guide::ShowStickStep(const Node* stickNode) {
   Node* overlay = BeginStep(kGuideStick);
   if (!overlay) return;
-  if (stickNode) {
-    const Vec2 p = stickNode->AnchoredPosition();
-    overlay->ChildAt(1)->SetAnchoredPosition({p.x - 1000, p.y - 50});
-  }
+  if (stickNode) ItemInfoPanel::PointGuideAt(overlay->ChildAt(1), stickNode);
   if (Node* box = GuideBox(overlay)) {
     box->SetActive(true);
-    box->SetAnchoredPosition({0, 281});
-    SetGuideText(box, "场景内会有部分的提示对话");
+    box->SetAnchoredPosition({0, kGuideBoxStick});
+    SetGuideText(box, "四处点点看，有些东西会给你线索。");
   }
   ItemInfoPanel::AdvanceGuide();
 }
@@ -102,9 +106,13 @@ void guide::ShowItemSlotStep() {
   if (!overlay) return;
   Engine* engine = Engine::Current();
   Node* content = engine ? engine->Root().Find("Content") : nullptr;
-  Node* row = content ? content->ChildAt(0) : nullptr;
-  Node* slot = row ? row->ChildAt(0) : nullptr;
-  if (slot) overlay->ChildAt(1)->SetWorldPosition(slot->WorldPosition() + Vec2{100, -100});
+  // The first slot as the player sees it: the leftmost one shown (the list
+  // reuses its slots, so the first child need not be the first on screen).
+  Node* slot = nullptr;
+  if (content)
+    for (auto& child : content->Children())
+      if (child->ActiveSelf() && (!slot || child->WorldPosition().x < slot->WorldPosition().x)) slot = child.get();
+  if (slot) ItemInfoPanel::PointGuideAt(overlay->ChildAt(1), slot);
   else Log::Warning("引导第3步：场景中没有找到第一个物品格");
   if (Node* box = GuideBox(overlay)) box->SetActive(false);
   ItemInfoPanel::AdvanceGuide();

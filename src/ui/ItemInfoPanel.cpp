@@ -1,6 +1,9 @@
 #include "ui/ItemInfoPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Records.h"
@@ -43,6 +46,28 @@ int ItemInfoPanel::GuideStep() {
 
 void ItemInfoPanel::AdvanceGuide() {
   if (Prefs* p = GamePrefs()) p->SetInt(kGuideKey, p->GetInt(kGuideKey, 0) + 1);
+}
+
+void ItemInfoPanel::PointGuideAt(Node* pointer, const Node* target) {
+  if (!pointer || !target) return;
+  auto extent = [](const Node& n) {
+    const Rect r = n.LocalRect();
+    const Affine t = n.WorldTransform();
+    const Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.w, r.y + r.h});
+    return std::pair{Vec2{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, std::abs(b.y - a.y) * 0.5f};
+  };
+  const auto [centre, half] = extent(*target);
+  // The arrow's own rectangle is turned a quarter: its height is its width.
+  const float arrowHalf = std::max(pointer->size.x, pointer->size.y) * 0.5f;
+  constexpr float kGap = 4;
+  constexpr float kScreenTop = 800;  // design space, y up from the centre
+  Vec2 at{centre.x, centre.y + half + kGap + arrowHalf};
+  pointer->rotation = -90;  // pointing down
+  if (at.y + arrowHalf > kScreenTop) {
+    at.y = centre.y - half - kGap - arrowHalf;
+    pointer->rotation = 90;  // pointing up
+  }
+  pointer->SetWorldPosition(at);
 }
 
 void ItemInfoPanel::Awake() {
@@ -111,18 +136,17 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
 
   if (GuideStep() == kGuidePopupStep && guidePanel) {
     guidePanel->SetActive(true);
-    Vec2 b = tipsBtn->GetNode()->AnchoredPosition();
-    if (Node* pointer = guidePanel->ChildAt(1)) pointer->SetAnchoredPosition({b.x + 100, b.y - 350});
     if (Node* box = guidePanel->ChildAt(2)) {
       box->SetActive(true);
       box->SetAnchoredPosition({0, -381});
-      SetText(box->ChildAt(0), "无法解密时可以查看提示");
+      SetText(box->ChildAt(0), "想不出办法时，点这里看提示。");
     }
   }
 
   itemTips->SetActive(true);
   tipsBtn->GetNode()->SetActive(true);
   tipsLabel->GetNode()->SetActive(false);
+  if (GuideStep() == kGuidePopupStep && guidePanel) PointGuideAt(guidePanel->ChildAt(1), tipsBtn->GetNode());
 
   if (itemIconImage) {
     AssetLoader* assets = GameManager::Instance && GameManager::Instance->loader ? GameManager::Instance->loader

@@ -52,6 +52,11 @@ class ItemInfoPanel : public Component {
   // Guide overlay helpers (also used by the item slots).
   static int GuideStep();
   static void AdvanceGuide();
+  // Puts the guide's pointer (an arrow drawn pointing down) right above
+  // `target` with its tip on the target's top edge, or right below it
+  // pointing up when there is no room above: the arrow always touches what
+  // it teaches, whatever parents the two have.
+  static void PointGuideAt(Node* pointer, const Node* target);
 
  private:
   void AdoptSceneGuide();

@@ -89,8 +89,7 @@ void ItemObj::itemTipsShow() {
     if (stick && guide && guide->ChildAt(1)) {
       guide->SetActive(true);
       if (Node* box = guide->ChildAt(2)) box->SetActive(false);
-      Vec2 p = stick->AnchoredPosition();
-      guide->ChildAt(1)->SetAnchoredPosition({p.x - 1000, p.y - 50});
+      ItemInfoPanel::PointGuideAt(guide->ChildAt(1), stick);
     } else {
       Log::Warning("引导第4步：场景中没有找到木棍，跳过指引");
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StoryFixture.h"
+#include "harness/GuidePointer.h"
 #include "engine/scene/Widgets.h"
 #include "platform/Statistics.h"
 #include "stage/StageManager.h"
@@ -170,11 +171,9 @@ TEST(Prologue, GuideStepsPointAtTheGhostTheStickAndTheFirstSlot) {
     Node* guide = Find(*game, "GuidePanel");
     ASSERT_TRUE(guide->ActiveInHierarchy());
     EXPECT_EQ(game->Prefs().GetInt("Guide"), 1);
-    const Vec2 at = guide->ChildAt(1)->WorldPosition();
-    const Vec2 ghost = Find(*game, "Ghost01")->WorldPosition();
-    EXPECT_NEAR(at.x, ghost.x + 120, 0.01);
-    EXPECT_NEAR(at.y, ghost.y, 0.01);
-    EXPECT_EQ(guide->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "点击场景内鬼魂");
+    EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "Ghost01")));
+    EXPECT_EQ(guide->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "点一点河边的人影。");
+    EXPECT_TRUE(guide->ChildAt(2)->AnchoredPosition() == (Vec2{0, 230}));
     ASSERT_TRUE(game->TapNode(Find(*game, "Ghost01")));
     EXPECT_FALSE(guide->ActiveSelf()) << "a ghost tap hides the guide";
   }
@@ -186,12 +185,9 @@ TEST(Prologue, GuideStepsPointAtTheGhostTheStickAndTheFirstSlot) {
     Node* guide = Find(*game, "GuidePanel");
     ASSERT_TRUE(guide->ActiveInHierarchy());
     EXPECT_EQ(game->Prefs().GetInt("Guide"), 3);
-    const Vec2 stick = Find(*game, "Stick")->AnchoredPosition();
-    EXPECT_TRUE(guide->ChildAt(1)->AnchoredPosition() == (Vec2{stick.x - 1000, stick.y - 50}));
-    EXPECT_TRUE(guide->ChildAt(2)->AnchoredPosition() == (Vec2{0, 281}));
-    EXPECT_EQ(guide->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "场景内会有部分的提示对话");
-    // the stick's layout puts that pointer on the pole, on screen
-    EXPECT_NEAR(guide->ChildAt(1)->WorldPosition().x, Find(*game, "Stick")->WorldPosition().x, 1);
+    EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "Stick")));
+    EXPECT_TRUE(guide->ChildAt(2)->AnchoredPosition() == (Vec2{0, -500})) << "clear of the pointer on the pole";
+    EXPECT_EQ(guide->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "四处点点看，有些东西会给你线索。");
 
     ASSERT_TRUE(game->TapNode(Find(*game, "Stick")));
     EXPECT_FALSE(guide->ActiveSelf()) << "a stick tap hides the guide";
@@ -199,10 +195,10 @@ TEST(Prologue, GuideStepsPointAtTheGhostTheStickAndTheFirstSlot) {
     ASSERT_TRUE(guide->ActiveSelf());
     EXPECT_EQ(game->Prefs().GetInt("Guide"), 4);
     EXPECT_FALSE(guide->ChildAt(2)->ActiveSelf());
-    Node* slot = Find(*game, "Content")->ChildAt(0)->ChildAt(0);
-    const Vec2 at = guide->ChildAt(1)->WorldPosition();
-    EXPECT_NEAR(at.x, slot->WorldPosition().x + 100, 0.01);
-    EXPECT_NEAR(at.y, slot->WorldPosition().y - 100, 0.01);
+    Node* slot = nullptr;  // the leftmost slot shown
+    for (auto& child : Find(*game, "Content")->Children())
+      if (child->ActiveSelf() && (!slot || child->WorldPosition().x < slot->WorldPosition().x)) slot = child.get();
+    EXPECT_TRUE(PointsAt(guide->ChildAt(1), slot)) << "the first item slot";
   }
 }
 
@@ -212,6 +208,10 @@ TEST(Prologue, GuideStepFourFindsTheStickOrGoesOnWithout) {
   for (int map : {1000, 1001}) {
     SCOPED_TRACE(map);
     auto game = StartStory({.map = map, .items = {212, 213, 214}, .guide = 4});
+    if (map == 1000) {  // the second walk brings the stick on screen, as it is by step 4
+      ASSERT_TRUE(game->Tap("MoveBtn"));
+      game->Advance(kWalk);
+    }
     Node* slot = Find(*game, "Content")->ChildAt(0);
     ASSERT_TRUE(game->TapNode(slot));
     EXPECT_EQ(game->Prefs().GetInt("Guide"), 5);
@@ -219,8 +219,7 @@ TEST(Prologue, GuideStepFourFindsTheStickOrGoesOnWithout) {
     Node* guide = Find(*game, "GuidePanel");
     if (map == 1000) {
       ASSERT_TRUE(guide->ActiveSelf());
-      const Vec2 stick = Find(*game, "Stick")->AnchoredPosition();
-      EXPECT_TRUE(guide->ChildAt(1)->AnchoredPosition() == (Vec2{stick.x - 1000, stick.y - 50}));
+      EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "Stick")));
     } else {
       EXPECT_FALSE(guide->ActiveSelf());
       EXPECT_TRUE(game->Log().Contains(LogLevel::Warning, "木棍"));

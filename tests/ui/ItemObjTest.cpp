@@ -1,6 +1,7 @@
 // Item slots, the name button, the details popup and its hint unlock, and the
 // two guide steps they drive.
 #include "MainPanelFixture.h"
+#include "harness/GuidePointer.h"
 #include "engine/bus/Bus.h"
 #include "state/BusMessages.h"
 #include "ui/ItemInfoPanel.h"
@@ -123,9 +124,8 @@ TEST_F(ItemObjTest, PrologueHintIsFreeAndTheGuideGoesFromOneToTwoEitherWay) {
     h.Prefs().SetInt("Guide", 1);
     gm->ItemInfo(*registry.GetItemDataByIndex(1));
     EXPECT_TRUE(Shown("ItemInfo/GuidePanel"));
-    EXPECT_EQ(info->guidePanel->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "无法解密时可以查看提示");
-    Vec2 b = info->tipsBtn->GetNode()->AnchoredPosition();
-    EXPECT_TRUE(info->guidePanel->ChildAt(1)->AnchoredPosition() == (Vec2{b.x + 100, b.y - 350}));
+    EXPECT_EQ(info->guidePanel->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "想不出办法时，点这里看提示。");
+    EXPECT_TRUE(PointsAt(info->guidePanel->ChildAt(1), info->tipsBtn->GetNode()));
     h.Tap(way);
     EXPECT_EQ(h.Prefs().GetInt("Guide"), 2);
     EXPECT_FALSE(Shown("ItemInfo/GuidePanel"));
@@ -144,14 +144,14 @@ TEST_F(ItemObjTest, GuideFourAdvancesWhenAnItemIsTakenWithOrWithoutTheStick) {
     Node* s = nullptr;
     if (stick) {
       s = h.Root().CreateChild("stick");
-      s->SetAnchoredPosition({1200, 300});
+      s->SetAnchoredPosition({120, 300});
     }
     h.Prefs().SetInt("Guide", 4);
     TapSlot(0);
     EXPECT_EQ(h.Prefs().GetInt("Guide"), 5);
     EXPECT_EQ(Shown("ItemInfo/GuidePanel"), stick);
     if (stick) {
-      EXPECT_TRUE(info->guidePanel->ChildAt(1)->AnchoredPosition() == (Vec2{200, 250}));
+      EXPECT_TRUE(PointsAt(info->guidePanel->ChildAt(1), s));
       EXPECT_FALSE(info->guidePanel->ChildAt(2)->ActiveSelf());
       info->guidePanel->SetActive(false);
       h.GetEngine().Destroy(s);
