@@ -15,12 +15,15 @@ namespace {
 constexpr int kMap = 1006;
 constexpr int kHoleEvent = 1038;
 
+// 206: the diary's photo taken, which the hole waits for.
 void FirstVisit(SaveData& s) {
+  s.switchList.Set(206, true);
   s.switchList.Set(314, true);
   s.variableList.Set(5, 13);
 }
 
 void LaterVisit(SaveData& s) {
+  s.switchList.Set(206, true);
   s.switchList.Set(313, true);
   s.switchList.Set(314, true);
   s.variableList.Set(5, 15);

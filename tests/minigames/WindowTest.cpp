@@ -25,6 +25,7 @@ constexpr int kWindowEvent = 1091;
 std::function<void(SaveData&)> WestRoom(bool glassBroken, bool solvedBefore = false) {
   return [=](SaveData& s) {
     s.switchList.Set(W::kSwitchWindowShown, true);
+    s.switchList.Set(358, true);  // the pig head's band taken, which the window waits for
     s.variableList.Set(5, solvedBefore ? 24 : 23);
     if (glassBroken) s.switchList.Set(W::kSwitchGlassBroken, true);
     else s.itemList.push_back({W::kItemStone, 1, false});
