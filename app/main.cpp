@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "Demo.h"
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"

@@ -21,7 +21,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Template.h"
-#include "startup/RegisterComponents.h"
+#include "game/GameComponents.h"
 
 namespace {
 

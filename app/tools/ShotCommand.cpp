@@ -44,7 +44,7 @@
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
 #include "autoplay/HeadlessGame.h"
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 #include "autoplay/PlayScript.h"
 #include "startup/SceneLoader.h"
 #include "state/DataLoader.h"

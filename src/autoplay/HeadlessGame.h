@@ -5,7 +5,7 @@
 // contentDir ("" = assetsDir/data).
 #include <string>
 
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 
 namespace yh {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "stage/StageManager.h"
 #include "autoplay/HeadlessGame.h"
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 #include "startup/SceneLoader.h"
 #include "state/GameManager.h"
 #include "state/SaveData.h"

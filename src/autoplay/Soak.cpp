@@ -28,7 +28,7 @@
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
 #include "autoplay/HeadlessGame.h"
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 #include "startup/SceneLoader.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The one table of the game's component types that templates may name.
+// The component types of the start-up layer and the layers below it that
+// templates may name; the whole game's table is app/game/GameComponents.h.
 namespace yh {
 class TemplateRegistry;
-void RegisterGameComponents(TemplateRegistry& registry);
+void RegisterStartupComponents(TemplateRegistry& registry);
 }  // namespace yh

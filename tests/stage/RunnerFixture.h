@@ -11,7 +11,7 @@
 #include "engine/bus/Bus.h"
 #include "engine/scene/Template.h"
 #include "stage/StageManager.h"
-#include "startup/RegisterComponents.h"
+#include "game/GameComponents.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "support/Harness.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Template.h"
 #include "platform/Statistics.h"
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 #include "startup/SceneLoader.h"
 #include "state/DataLoader.h"
 

@@ -1,4 +1,4 @@
-#include "startup/GameApp.h"
+#include "game/GameApp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +13,9 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/Template.h"
+#include "game/GameComponents.h"
 #include "platform/StatisticsFile.h"
 #include "stage/StageManager.h"
-#include "startup/RegisterComponents.h"
 #include "startup/SceneLoader.h"
 #include "startup/SplashEvent.h"
 #include "startup/StartEvent.h"
