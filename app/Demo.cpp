@@ -42,11 +42,11 @@ class TapCounter : public Component {
     ++taps;
     label->text = "已点击 " + std::to_string(taps) + " 次";
     Color c = taps % 2 ? Color{0.62f, 0.16f, 0.16f, 1} : Color{0.20f, 0.30f, 0.45f, 1};
-    if (TweenManager* tw = TweenManager::For(GetNode())) {
-      tw->Kill(GetNode(), true);
-      tw->Kill(face, true);
-      tw->Color(face, c, 0.25f);
-      tw->ShakePosition(GetNode(), 0.35f, {14, 0}, 12);
+    if (TweenManager::For(GetNode())) {
+      Tw::Kill(GetNode(), true);
+      Tw::Kill(face, true);
+      Tw::Color(face, c, 0.25f);
+      Tw::ShakePosition(GetNode(), 0.35f, {14, 0}, 12);
     } else {
       face->color = c;
     }
@@ -57,13 +57,12 @@ class TapCounter : public Component {
 
 void BuildDemo(Engine& engine) {
   Node& root = engine.Root();
-  TweenManager& tw = engine.Tweens();
   Panel(&root, "Background", {}, {720, 1600}, {0.05f, 0.06f, 0.09f, 1});
 
   Label(&root, "Title", {0, 700}, {680, 100}, "幽河 · 引擎演示", 56);
   Text* story = Label(&root, "Story", {0, 520}, {600, 220}, "", 32, TextAlign::UpperLeft);
   story->lineSpacing = 1.2f;
-  tw.TextReveal(story,
+  Tw::TextReveal(story,
                 "夜色沉沉，<color=#E05050>河水</color>无声地流过村口的老槐树。远处传来铃铛声——"
                 "「是谁在那里？」没有人回答。",
                 6.0f)
@@ -77,13 +76,13 @@ void BuildDemo(Engine& engine) {
   for (int i = 0; i < 5; ++i) {
     Node* l = Panel(lanterns, "Lantern", {-240.f + i * 120.f, 0}, {70, 70}, {0.9f, 0.45f + 0.1f * i, 0.2f, 0.9f});
     l->rotation = 15.f * i;
-    tw.LocalRotate(l, l->rotation + 360.f, 4.f + i, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
-    tw.Fade(l->Get<Image>(), 0.25f, 1.2f + 0.3f * i).SetLoops(-1, LoopType::Yoyo);
+    Tw::LocalRotate(l, l->rotation + 360.f, 4.f + i, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+    Tw::Fade(l->Get<Image>(), 0.25f, 1.2f + 0.3f * i).SetLoops(-1, LoopType::Yoyo);
   }
   Image* ring = Panel(&root, "Ring", {-220, -80}, {160, 160}, {0.35f, 0.75f, 0.55f, 1})->Get<Image>();
   ring->fillMethod = FillMethod::Radial360;
   ring->fillAmount = 0;
-  tw.Fill(ring, 1, 2.5f).SetLoops(-1, LoopType::Yoyo);
+  Tw::Fill(ring, 1, 2.5f).SetLoops(-1, LoopType::Yoyo);
 
   // The camera view: a live picture of the lanterns.
   Node* frame = Panel(&root, "CameraFrame", {180, -80}, {300, 140}, {0.6f, 0.6f, 0.65f, 1});
@@ -103,7 +102,7 @@ void BuildDemo(Engine& engine) {
                       {0.22f, 0.24f, 0.32f, 1});
     Label(row, "Name", {}, {520, 70}, std::string(items[i]), 30, TextAlign::MiddleLeft);
   }
-  tw.Move(content, {0, 150}, 3.f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  Tw::Move(content, {0, 150}, 3.f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
   // The button.
   Node* button = Panel(&root, "Button", {0, -620}, {320, 110}, {0.20f, 0.30f, 0.45f, 1});

@@ -27,16 +27,17 @@ struct Scene {
 };
 
 // A mix of the tweens the game runs: moves, fades, rotations, scales and
-// shakes, endless so that every frame advances all of them.
-void StartMix(TweenManager& tw, Scene& s) {
+// shakes, endless so that every frame advances all of them. The nodes are in
+// no engine, so the tweens go to the newest manager: the benchmark's.
+void StartMix(Scene& s) {
   for (std::size_t i = 0; i < s.nodes.size(); ++i) {
     Node* n = s.nodes[i];
     switch (i % 5) {
-      case 0: tw.Move(n, {100, 50}, 1.3f).SetLoops(-1, LoopType::Yoyo); break;
-      case 1: tw.Fade(s.images[i], 0, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine); break;
-      case 2: tw.LocalRotate(n, 360, 2, RotateMode::FastBeyond360).SetLoops(-1).SetEase(Ease::Linear); break;
-      case 3: tw.Scale(n, {1.2f, 1.2f}, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack); break;
-      case 4: tw.ShakePosition(n, 1, {10, 10}).SetLoops(-1); break;
+      case 0: Tw::Move(n, {100, 50}, 1.3f).SetLoops(-1, LoopType::Yoyo); break;
+      case 1: Tw::Fade(s.images[i], 0, 0.7f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine); break;
+      case 2: Tw::LocalRotate(n, 360, 2, RotateMode::FastBeyond360).SetLoops(-1).SetEase(Ease::Linear); break;
+      case 3: Tw::Scale(n, {1.2f, 1.2f}, 0.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack); break;
+      case 4: Tw::ShakePosition(n, 1, {10, 10}).SetLoops(-1); break;
     }
   }
 }
@@ -45,7 +46,7 @@ void BM_Update2000RunningTweens(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Scene scene(count);
   TweenManager tw;
-  StartMix(tw, scene);
+  StartMix(scene);
   tw.Update(0);
   for (auto _ : state) {
     tw.Update(1.f / 60);
@@ -60,12 +61,12 @@ void BM_Update500Sequences(benchmark::State& state) {
   Scene scene(2000);
   TweenManager tw;
   for (int i = 0; i < 2000; i += 4) {
-    tw.NewSequence()
-        .Append(tw.MoveX(scene.nodes[i], 10, 0.3f))
-        .Append(tw.Fade(scene.images[i + 1], 0, 0.3f))
-        .Insert(0.1f, tw.ScaleY(scene.nodes[i + 2], 2, 0.4f))
+    Tw::NewSequence()
+        .Append(Tw::MoveX(scene.nodes[i], 10, 0.3f))
+        .Append(Tw::Fade(scene.images[i + 1], 0, 0.3f))
+        .Insert(0.1f, Tw::ScaleY(scene.nodes[i + 2], 2, 0.4f))
         .AppendCallback([] {})
-        .Append(tw.LocalRotate(scene.nodes[i + 3], 90, 0.2f))
+        .Append(Tw::LocalRotate(scene.nodes[i + 3], 90, 0.2f))
         .SetLoops(-1, LoopType::Yoyo);
   }
   tw.Update(0);
@@ -83,7 +84,7 @@ void BM_Churn2000ZeroLengthTweens(benchmark::State& state) {
   TweenManager tw;
   int done = 0;
   for (auto _ : state) {
-    for (Node* n : scene.nodes) tw.MoveX(n, 1, 0).OnComplete([&done] { ++done; });
+    for (Node* n : scene.nodes) Tw::MoveX(n, 1, 0).OnComplete([&done] { ++done; });
     tw.Update(1.f / 60);
   }
   benchmark::DoNotOptimize(done);

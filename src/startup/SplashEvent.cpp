@@ -70,7 +70,7 @@ void SplashEvent::LoadScene() {
     SceneLoader::Instance().LoadSceneOver();
     return;
   }
-  engine->Tweens().NewSequence().OnComplete([] { SceneLoader::Instance().LoadSceneOver(); }, Life());
+  Tw::NewSequence().OnComplete([] { SceneLoader::Instance().LoadSceneOver(); }, Life());
 }
 
 }  // namespace yh

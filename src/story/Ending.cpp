@@ -156,7 +156,7 @@ void Ending::Update(float dt) {
 void Ending::BackToTitle() {
   if (leaving_) return;
   leaving_ = true;
-  Tw::KillAll();
+  if (TweenManager* m = TweenManager::For(GetNode())) m->KillAll();
   Statistics::Instance().Event("On_Click_Restart_Button");
   if (GameManager* gm = GameManager::Instance) gm->OnBackToTitle();
   else Log::Error("结局：没有 GameManager，无法返回标题");

@@ -226,7 +226,7 @@ TEST_F(MainPanelTest, PhoneShakeMovesTheButtonAndStoppingPutsItBack) {
   EXPECT_TRUE(btn->localPosition == rest);
   h.Advance(0.5f);
   EXPECT_TRUE(btn->localPosition == rest);
-  EXPECT_EQ(h.GetEngine().Tweens().KillById(MainPanel::kShakeId), 0);
+  EXPECT_EQ(Tw::KillById(MainPanel::kShakeId), 0);
 }
 
 TEST_F(MainPanelTest, HintBookKeepsThePageForTheSameRecordAndRestartsForAnother) {

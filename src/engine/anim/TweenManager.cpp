@@ -807,149 +807,13 @@ void TweenManager::Update(float dt) {
   });
 }
 
-namespace {
-template <class T>
-Tween Refuse(const char* what) {
-  Log::Error(std::string(what) + ": no target");
-  return Tween();
-}
-}  // namespace
+// What the Tw:: functions reach inside a manager and a handle.
+struct TweenAccess {
+  static TweenManager::Impl& Of(TweenManager& m) { return *m.impl_; }
+  static std::uint32_t Index(const Tween& t) { return t.index_; }
+  static Sequence AsSequence(const Tween& t) { return Sequence(t.manager_, t.index_, t.generation_); }
+};
 
-#define YH_NODE_TWEEN(KIND, NODE, DUR)                                                 \
-  if (!(NODE)) return Refuse<Node>(#KIND);                                             \
-  Tween t = impl_->Make(Kind::KIND, NODE, NODE, (NODE)->Life(), DUR);                  \
-  auto& d = impl_->slots[t.index_]
-
-#define YH_WIDGET_TWEEN(KIND, W, DUR)                                                  \
-  if (!(W)) return Refuse<Component>(#KIND);                                           \
-  Tween t = impl_->Make(Kind::KIND, W, (W)->GetNode(), (W)->Life(), DUR);              \
-  auto& d = impl_->slots[t.index_]
-
-Tween TweenManager::Fade(Graphic* g, float alpha, float duration) {
-  YH_WIDGET_TWEEN(FadeGraphic, g, duration);
-  d.f1 = alpha;
-  return t;
-}
-Tween TweenManager::Fade(CanvasGroup* g, float alpha, float duration) {
-  YH_WIDGET_TWEEN(FadeGroup, g, duration);
-  d.f1 = alpha;
-  return t;
-}
-Tween TweenManager::Color(Graphic* g, yh::Color color, float duration) {
-  YH_WIDGET_TWEEN(Color, g, duration);
-  d.c1 = color;
-  return t;
-}
-Tween TweenManager::Fill(Image* image, float amount, float duration) {
-  YH_WIDGET_TWEEN(Fill, image, duration);
-  d.f1 = amount;
-  return t;
-}
-Tween TweenManager::TextReveal(Text* label, std::string text, float duration, bool richText) {
-  YH_WIDGET_TWEEN(Text, label, duration);
-  d.text = std::move(text);
-  d.flag = richText;
-  return t;
-}
-Tween TweenManager::Move(Node* n, Vec2 to, float duration) {
-  YH_NODE_TWEEN(Move, n, duration);
-  d.v1 = to;
-  return t;
-}
-Tween TweenManager::MoveX(Node* n, float x, float duration) {
-  YH_NODE_TWEEN(MoveX, n, duration);
-  d.v1.x = x;
-  return t;
-}
-Tween TweenManager::MoveY(Node* n, float y, float duration) {
-  YH_NODE_TWEEN(MoveY, n, duration);
-  d.v1.y = y;
-  return t;
-}
-Tween TweenManager::AnchorMove(Node* n, Vec2 to, float duration) {
-  YH_NODE_TWEEN(AnchorMove, n, duration);
-  d.v1 = to;
-  return t;
-}
-Tween TweenManager::AnchorMoveX(Node* n, float x, float duration) {
-  YH_NODE_TWEEN(AnchorMoveX, n, duration);
-  d.v1.x = x;
-  return t;
-}
-Tween TweenManager::Rotate(Node* n, float degrees, float duration, RotateMode mode) {
-  YH_NODE_TWEEN(Rotate, n, duration);
-  d.power = degrees;
-  d.flag = mode == RotateMode::Fast;
-  return t;
-}
-Tween TweenManager::LocalRotate(Node* n, float degrees, float duration, RotateMode mode) {
-  YH_NODE_TWEEN(LocalRotate, n, duration);
-  d.power = degrees;
-  d.flag = mode == RotateMode::Fast;
-  return t;
-}
-Tween TweenManager::Scale(Node* n, Vec2 to, float duration) {
-  YH_NODE_TWEEN(Scale, n, duration);
-  d.v1 = to;
-  return t;
-}
-Tween TweenManager::ScaleY(Node* n, float y, float duration) {
-  YH_NODE_TWEEN(ScaleY, n, duration);
-  d.v1.y = y;
-  return t;
-}
-Tween TweenManager::Path(Node* n, std::vector<Vec2> points, float duration) {
-  YH_NODE_TWEEN(Path, n, duration);
-  d.points = std::move(points);
-  return t;
-}
-Tween TweenManager::Jump(Node* n, Vec2 to, float power, int jumps, float duration) {
-  YH_NODE_TWEEN(Jump, n, duration);
-  d.v1 = to;
-  d.power = power;
-  d.count = std::max(1, jumps);
-  return t;
-}
-Tween TweenManager::ShakePosition(Node* n, float duration, Vec2 strength, int vibrato, float randomness,
-                                  bool snapping, bool fadeOut) {
-  YH_NODE_TWEEN(ShakePosition, n, duration);
-  d.v1 = strength;
-  d.count = std::max(1, vibrato);
-  d.randomness = std::clamp(randomness, 0.f, 180.f);
-  d.flag = snapping;
-  d.flag2 = fadeOut;
-  return t;
-}
-Tween TweenManager::ShakeRotation(Node* n, float duration, float strength, int vibrato, float randomness,
-                                  bool fadeOut) {
-  YH_NODE_TWEEN(ShakeRotation, n, duration);
-  d.v1 = {strength, strength};
-  d.count = std::max(1, vibrato);
-  d.randomness = std::clamp(randomness, 0.f, 180.f);
-  d.flag2 = fadeOut;
-  return t;
-}
-Sequence TweenManager::NewSequence() {
-  Tween t = impl_->Make(Kind::Sequence, nullptr, nullptr, LifeRef(), 0);
-  return Sequence(this, t.index_, t.generation_);
-}
-
-#undef YH_NODE_TWEEN
-#undef YH_WIDGET_TWEEN
-
-int TweenManager::Kill(const Node* target, bool complete) {
-  if (!target) return 0;
-  return impl_->KillWhere([&](const Impl::Data& d) { return d.node == target; }, complete);
-}
-int TweenManager::Kill(const Component* target, bool complete) {
-  if (!target) return 0;
-  return impl_->KillWhere([&](const Impl::Data& d) { return d.target == target; }, complete);
-}
-int TweenManager::Complete(const Node* target) { return Kill(target, true); }
-int TweenManager::Complete(const Component* target) { return Kill(target, true); }
-int TweenManager::KillById(const std::string& id, bool complete) {
-  return impl_->KillWhere([&](const Impl::Data& d) { return d.id == id; }, complete);
-}
 void TweenManager::KillAll(bool complete) {
   impl_->KillWhere([](const Impl::Data&) { return true; }, complete);
 }
@@ -981,51 +845,164 @@ TweenManager* M(const Node* n) {
   return m;
 }
 const Node* NodeOf(const Component* c) { return c ? c->GetNode() : nullptr; }
+Tween Refuse(const char* what) {
+  Log::Error(std::string(what) + ": no target");
+  return Tween();
+}
 }  // namespace
 
-#define YH_TW(NODE, CALL)               \
-  TweenManager* m = M(NODE);             \
-  return m ? m->CALL : decltype(m->CALL)()
+// The start of every tween: the target's manager, the target checked, a
+// fresh slot `d` whose kind-specific fields the function then fills.
+#define YH_NODE_TWEEN(KIND, NODE, DUR)                                                 \
+  TweenManager* m = M(NODE);                                                           \
+  if (!m) return Tween();                                                              \
+  if (!(NODE)) return Refuse(#KIND);                                                   \
+  auto& im = TweenAccess::Of(*m);                                                      \
+  Tween t = im.Make(Kind::KIND, NODE, NODE, (NODE)->Life(), DUR);                      \
+  auto& d = im.slots[TweenAccess::Index(t)]
 
-Tween Fade(Graphic* g, float alpha, float duration) { YH_TW(NodeOf(g), Fade(g, alpha, duration)); }
-Tween Fade(CanvasGroup* g, float alpha, float duration) { YH_TW(NodeOf(g), Fade(g, alpha, duration)); }
-Tween Color(Graphic* g, yh::Color color, float duration) { YH_TW(NodeOf(g), Color(g, color, duration)); }
-Tween Fill(Image* image, float amount, float duration) { YH_TW(NodeOf(image), Fill(image, amount, duration)); }
+#define YH_WIDGET_TWEEN(KIND, W, DUR)                                                  \
+  TweenManager* m = M(NodeOf(W));                                                      \
+  if (!m) return Tween();                                                              \
+  if (!(W)) return Refuse(#KIND);                                                      \
+  auto& im = TweenAccess::Of(*m);                                                      \
+  Tween t = im.Make(Kind::KIND, W, (W)->GetNode(), (W)->Life(), DUR);                  \
+  auto& d = im.slots[TweenAccess::Index(t)]
+
+Tween Fade(Graphic* g, float alpha, float duration) {
+  YH_WIDGET_TWEEN(FadeGraphic, g, duration);
+  d.f1 = alpha;
+  return t;
+}
+Tween Fade(CanvasGroup* g, float alpha, float duration) {
+  YH_WIDGET_TWEEN(FadeGroup, g, duration);
+  d.f1 = alpha;
+  return t;
+}
+Tween Color(Graphic* g, yh::Color color, float duration) {
+  YH_WIDGET_TWEEN(Color, g, duration);
+  d.c1 = color;
+  return t;
+}
+Tween Fill(Image* image, float amount, float duration) {
+  YH_WIDGET_TWEEN(Fill, image, duration);
+  d.f1 = amount;
+  return t;
+}
 Tween TextReveal(Text* label, std::string text, float duration, bool richText) {
-  YH_TW(NodeOf(label), TextReveal(label, std::move(text), duration, richText));
+  YH_WIDGET_TWEEN(Text, label, duration);
+  d.text = std::move(text);
+  d.flag = richText;
+  return t;
 }
-Tween Move(Node* n, Vec2 to, float duration) { YH_TW(n, Move(n, to, duration)); }
-Tween MoveX(Node* n, float x, float duration) { YH_TW(n, MoveX(n, x, duration)); }
-Tween MoveY(Node* n, float y, float duration) { YH_TW(n, MoveY(n, y, duration)); }
-Tween AnchorMove(Node* n, Vec2 to, float duration) { YH_TW(n, AnchorMove(n, to, duration)); }
-Tween AnchorMoveX(Node* n, float x, float duration) { YH_TW(n, AnchorMoveX(n, x, duration)); }
-Tween Rotate(Node* n, float degrees, float duration, RotateMode mode) { YH_TW(n, Rotate(n, degrees, duration, mode)); }
+Tween Move(Node* n, Vec2 to, float duration) {
+  YH_NODE_TWEEN(Move, n, duration);
+  d.v1 = to;
+  return t;
+}
+Tween MoveX(Node* n, float x, float duration) {
+  YH_NODE_TWEEN(MoveX, n, duration);
+  d.v1.x = x;
+  return t;
+}
+Tween MoveY(Node* n, float y, float duration) {
+  YH_NODE_TWEEN(MoveY, n, duration);
+  d.v1.y = y;
+  return t;
+}
+Tween AnchorMove(Node* n, Vec2 to, float duration) {
+  YH_NODE_TWEEN(AnchorMove, n, duration);
+  d.v1 = to;
+  return t;
+}
+Tween AnchorMoveX(Node* n, float x, float duration) {
+  YH_NODE_TWEEN(AnchorMoveX, n, duration);
+  d.v1.x = x;
+  return t;
+}
+Tween Rotate(Node* n, float degrees, float duration, RotateMode mode) {
+  YH_NODE_TWEEN(Rotate, n, duration);
+  d.power = degrees;
+  d.flag = mode == RotateMode::Fast;
+  return t;
+}
 Tween LocalRotate(Node* n, float degrees, float duration, RotateMode mode) {
-  YH_TW(n, LocalRotate(n, degrees, duration, mode));
+  YH_NODE_TWEEN(LocalRotate, n, duration);
+  d.power = degrees;
+  d.flag = mode == RotateMode::Fast;
+  return t;
 }
-Tween Scale(Node* n, Vec2 to, float duration) { YH_TW(n, Scale(n, to, duration)); }
-Tween Scale(Node* n, float uniform, float duration) { YH_TW(n, Scale(n, Vec2{uniform, uniform}, duration)); }
-Tween ScaleY(Node* n, float y, float duration) { YH_TW(n, ScaleY(n, y, duration)); }
-Tween Path(Node* n, std::vector<Vec2> points, float duration) { YH_TW(n, Path(n, std::move(points), duration)); }
-Tween Jump(Node* n, Vec2 to, float power, int jumps, float duration) { YH_TW(n, Jump(n, to, power, jumps, duration)); }
-Tween ShakePosition(Node* n, float duration, Vec2 strength, int vibrato, float randomness, bool snapping,
-                    bool fadeOut) {
-  YH_TW(n, ShakePosition(n, duration, strength, vibrato, randomness, snapping, fadeOut));
+Tween Scale(Node* n, Vec2 to, float duration) {
+  YH_NODE_TWEEN(Scale, n, duration);
+  d.v1 = to;
+  return t;
 }
-Tween ShakeRotation(Node* n, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-  YH_TW(n, ShakeRotation(n, duration, strength, vibrato, randomness, fadeOut));
+Tween ScaleY(Node* n, float y, float duration) {
+  YH_NODE_TWEEN(ScaleY, n, duration);
+  d.v1.y = y;
+  return t;
 }
-Sequence NewSequence() { YH_TW(nullptr, NewSequence()); }
-int Kill(const Node* target, bool complete) { YH_TW(target, Kill(target, complete)); }
-int Kill(const Component* target, bool complete) { YH_TW(NodeOf(target), Kill(target, complete)); }
-int Complete(const Node* target) { YH_TW(target, Complete(target)); }
-int Complete(const Component* target) { YH_TW(NodeOf(target), Complete(target)); }
-int KillById(const std::string& id, bool complete) { YH_TW(nullptr, KillById(id, complete)); }
-void KillAll(bool complete) {
-  if (TweenManager* m = TweenManager::Current()) m->KillAll(complete);
+Tween Path(Node* n, std::vector<Vec2> points, float duration) {
+  YH_NODE_TWEEN(Path, n, duration);
+  d.points = std::move(points);
+  return t;
+}
+Tween Jump(Node* n, Vec2 to, float power, int jumps, float duration) {
+  YH_NODE_TWEEN(Jump, n, duration);
+  d.v1 = to;
+  d.power = power;
+  d.count = std::max(1, jumps);
+  return t;
+}
+Tween ShakePosition(Node* n, float duration, Vec2 strength, int vibrato, float randomness,
+                                  bool snapping, bool fadeOut) {
+  YH_NODE_TWEEN(ShakePosition, n, duration);
+  d.v1 = strength;
+  d.count = std::max(1, vibrato);
+  d.randomness = std::clamp(randomness, 0.f, 180.f);
+  d.flag = snapping;
+  d.flag2 = fadeOut;
+  return t;
+}
+Tween ShakeRotation(Node* n, float duration, float strength, int vibrato, float randomness,
+                                  bool fadeOut) {
+  YH_NODE_TWEEN(ShakeRotation, n, duration);
+  d.v1 = {strength, strength};
+  d.count = std::max(1, vibrato);
+  d.randomness = std::clamp(randomness, 0.f, 180.f);
+  d.flag2 = fadeOut;
+  return t;
+}
+Tween Scale(Node* n, float uniform, float duration) { return Scale(n, Vec2{uniform, uniform}, duration); }
+
+Sequence NewSequence() {
+  TweenManager* m = M(nullptr);
+  if (!m) return Sequence();
+  return TweenAccess::AsSequence(TweenAccess::Of(*m).Make(Kind::Sequence, nullptr, nullptr, LifeRef(), 0));
 }
 
-#undef YH_TW
+#undef YH_NODE_TWEEN
+#undef YH_WIDGET_TWEEN
+
+int Kill(const Node* target, bool complete) {
+  TweenManager* m = M(target);
+  if (!m || !target) return 0;
+  return TweenAccess::Of(*m).KillWhere([&](const auto& d) { return d.node == target; },
+                                       complete);
+}
+int Kill(const Component* target, bool complete) {
+  TweenManager* m = M(NodeOf(target));
+  if (!m || !target) return 0;
+  return TweenAccess::Of(*m).KillWhere([&](const auto& d) { return d.target == target; },
+                                       complete);
+}
+int Complete(const Node* target) { return Kill(target, true); }
+int Complete(const Component* target) { return Kill(target, true); }
+int KillById(const std::string& id, bool complete) {
+  TweenManager* m = M(nullptr);
+  if (!m) return 0;
+  return TweenAccess::Of(*m).KillWhere([&](const auto& d) { return d.id == id; }, complete);
+}
 
 }  // namespace Tw
 

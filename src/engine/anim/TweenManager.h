@@ -2,6 +2,12 @@
 // The tween engine: property tweens on nodes and widgets, sequences, loops,
 // ids, kill and complete.
 //
+// One interface: tweens are made and stopped through the Tw:: functions at
+// the end of this file (each finds its target's manager, the engine's). The
+// TweenManager is the machinery that runs them; it makes none itself. A new
+// tween kind is one Tw:: function (declared here, defined in the .cpp) and
+// its case in the manager's step.
+//
 // Rules every tween keeps:
 //  - A tween reads its start value when it starts (its first update after the
 //    delay), so options set right after creation apply.
@@ -71,6 +77,7 @@ class Tween {
  protected:
   friend class TweenManager;
   friend class Sequence;
+  friend struct TweenAccess;
   Tween(TweenManager* m, std::uint32_t index, std::uint32_t generation)
       : manager_(m), index_(index), generation_(generation) {}
   TweenManager* manager_ = nullptr;
@@ -105,6 +112,7 @@ class Sequence : public Tween {
 
  private:
   friend class TweenManager;
+  friend struct TweenAccess;
   using Tween::Tween;
 };
 
@@ -122,37 +130,8 @@ class TweenManager {
 
   void Update(float dt);
 
-  // --- creation (the Tw:: functions below call these)
-  Tween Fade(Graphic* g, float alpha, float duration);
-  Tween Fade(CanvasGroup* g, float alpha, float duration);
-  Tween Color(Graphic* g, yh::Color color, float duration);
-  Tween Fill(Image* image, float amount, float duration);
-  Tween TextReveal(Text* label, std::string text, float duration, bool richText = true);
-  Tween Move(Node* n, Vec2 to, float duration);
-  Tween MoveX(Node* n, float x, float duration);
-  Tween MoveY(Node* n, float y, float duration);
-  Tween AnchorMove(Node* n, Vec2 to, float duration);
-  Tween AnchorMoveX(Node* n, float x, float duration);
-  Tween Rotate(Node* n, float degrees, float duration, RotateMode mode = RotateMode::Fast);  // world angle
-  Tween LocalRotate(Node* n, float degrees, float duration, RotateMode mode = RotateMode::Fast);
-  Tween Scale(Node* n, Vec2 to, float duration);
-  Tween ScaleY(Node* n, float y, float duration);
-  // Catmull-Rom through the current local position and `points`.
-  Tween Path(Node* n, std::vector<Vec2> points, float duration);
-  Tween Jump(Node* n, Vec2 to, float power, int jumps, float duration);
-  Tween ShakePosition(Node* n, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
-                      bool snapping = false, bool fadeOut = true);
-  Tween ShakeRotation(Node* n, float duration, float strength, int vibrato = 10, float randomness = 90,
-                      bool fadeOut = true);
-  Sequence NewSequence();
-
-  // --- control. A node target also covers the tweens of its widgets.
-  // Tweens inside a sequence are left to their sequence.
-  int Kill(const Node* target, bool complete = false);
-  int Kill(const Component* target, bool complete = false);
-  int Complete(const Node* target);
-  int Complete(const Component* target);
-  int KillById(const std::string& id, bool complete = false);
+  // Ends every tween of this manager (the engine's teardown, a return to the
+  // title); with complete=true their ends apply and their callbacks run.
   void KillAll(bool complete = false);
   int ActiveCount() const;  // running or paused, top level and nested
   // Game seconds until a tween next changes what is drawn: 0 while one is
@@ -167,13 +146,18 @@ class TweenManager {
  private:
   friend class Tween;
   friend class Sequence;
+  friend struct TweenAccess;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::mt19937 ownRandom_{12345};
   std::mt19937* random_ = nullptr;
 };
 
-// The fluent front: each call finds the target's manager.
+// The tween interface: each call finds the target's manager (the target's
+// engine's; with no target, or a target outside every engine, the newest
+// manager). A null target is refused with an error and gives a dead handle.
+// Kill and Complete on a node also cover the tweens of its widgets; tweens
+// inside a sequence are left to their sequence.
 namespace Tw {
 Tween Fade(Graphic* g, float alpha, float duration);
 Tween Fade(CanvasGroup* g, float alpha, float duration);
@@ -202,7 +186,6 @@ int Kill(const Component* target, bool complete = false);
 int Complete(const Node* target);
 int Complete(const Component* target);
 int KillById(const std::string& id, bool complete = false);
-void KillAll(bool complete = false);
 }  // namespace Tw
 
 }  // namespace yh

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
@@ -52,17 +53,17 @@ TEST_F(TweenTest, ZeroDurationAppliesEndAndCompletesInTheNextUpdate) {
     std::function<bool(TweenFixture&)> atEnd;
   };
   const std::vector<Case> cases = {
-      {"fade", [](TweenFixture& f) { return f.tweens.Fade(f.image, 0.25f, 0); },
+      {"fade", [](TweenFixture& f) { return Tw::Fade(f.image, 0.25f, 0); },
        [](TweenFixture& f) { return f.image->color.a == 0.25f; }},
-      {"move", [](TweenFixture& f) { return f.tweens.Move(f.node.get(), {30, -40}, 0); },
+      {"move", [](TweenFixture& f) { return Tw::Move(f.node.get(), {30, -40}, 0); },
        [](TweenFixture& f) { return f.node->localPosition == Vec2{30, -40}; }},
-      {"rotate", [](TweenFixture& f) { return f.tweens.LocalRotate(f.node.get(), 90, 0); },
+      {"rotate", [](TweenFixture& f) { return Tw::LocalRotate(f.node.get(), 90, 0); },
        [](TweenFixture& f) { return f.node->rotation == 90; }},
-      {"scaleY", [](TweenFixture& f) { return f.tweens.ScaleY(f.node.get(), 3, 0); },
+      {"scaleY", [](TweenFixture& f) { return Tw::ScaleY(f.node.get(), 3, 0); },
        [](TweenFixture& f) { return f.node->scale == Vec2{1, 3}; }},
-      {"fill", [](TweenFixture& f) { return f.tweens.Fill(f.image, 0, -1); },
+      {"fill", [](TweenFixture& f) { return Tw::Fill(f.image, 0, -1); },
        [](TweenFixture& f) { return f.image->fillAmount == 0; }},
-      {"text", [](TweenFixture& f) { return f.tweens.TextReveal(f.label, "你好", 0); },
+      {"text", [](TweenFixture& f) { return Tw::TextReveal(f.label, "你好", 0); },
        [](TweenFixture& f) { return f.label->text == "你好" && f.label->visibleCharacters == -1; }},
   };
   for (const auto& c : cases) {
@@ -80,7 +81,7 @@ TEST_F(TweenTest, ZeroDurationAppliesEndAndCompletesInTheNextUpdate) {
 
 TEST_F(TweenTest, CompletionRunsOnceOnTheUpdateThatReachesTheEnd) {
   int done = 0;
-  Tween t = tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear).OnComplete([&] { ++done; });
+  Tween t = Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear).OnComplete([&] { ++done; });
   for (int i = 0; i < 3; ++i) tweens.Update(0.25f);
   EXPECT_EQ(done, 0);
   EXPECT_NEAR(node->localPosition.x, 75, 1e-3);
@@ -96,8 +97,8 @@ TEST_F(TweenTest, CompletionRunsOnceOnTheUpdateThatReachesTheEnd) {
 
 TEST_F(TweenTest, KillRunsNoCallbackUnlessAskedToComplete) {
   int a = 0, b = 0;
-  Tween ta = tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear).OnComplete([&] { ++a; });
-  Tween tb = tweens.Fade(image, 0, 1).SetEase(Ease::Linear).OnComplete([&] { ++b; });
+  Tween ta = Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear).OnComplete([&] { ++a; });
+  Tween tb = Tw::Fade(image, 0, 1).SetEase(Ease::Linear).OnComplete([&] { ++b; });
   tweens.Update(0.5f);
   ta.Kill();
   tb.Kill(true);
@@ -111,9 +112,9 @@ TEST_F(TweenTest, KillRunsNoCallbackUnlessAskedToComplete) {
 TEST_F(TweenTest, KillAllWithoutCompletingRunsNoneAndWithCompletingRunsEachOnce) {
   int done = 0;
   auto startThree = [&] {
-    tweens.MoveX(node.get(), 100, 1).OnComplete([&] { ++done; });
-    tweens.Fade(image, 0, 2).OnComplete([&] { ++done; });
-    tweens.NewSequence().AppendInterval(1).AppendCallback([&] { ++done; }).OnComplete([&] { ++done; });
+    Tw::MoveX(node.get(), 100, 1).OnComplete([&] { ++done; });
+    Tw::Fade(image, 0, 2).OnComplete([&] { ++done; });
+    Tw::NewSequence().AppendInterval(1).AppendCallback([&] { ++done; }).OnComplete([&] { ++done; });
   };
   startThree();
   tweens.Update(0.1f);
@@ -135,7 +136,7 @@ TEST_F(TweenTest, KillAllWithoutCompletingRunsNoneAndWithCompletingRunsEachOnce)
 TEST_F(TweenTest, CompleteBeforeTheFirstUpdateStillReadsTheStartAndRunsOnce) {
   node->localPosition = {5, 5};
   int done = 0, started = 0;
-  Tween t = tweens.Move(node.get(), {10, 20}, 3).OnStart([&] { ++started; }).OnComplete([&] {
+  Tween t = Tw::Move(node.get(), {10, 20}, 3).OnStart([&] { ++started; }).OnComplete([&] {
     ++done;
     t.Complete();  // completing itself from its own completion is harmless
   });
@@ -149,31 +150,31 @@ TEST_F(TweenTest, CompleteBeforeTheFirstUpdateStillReadsTheStartAndRunsOnce) {
 
 TEST_F(TweenTest, KillByIdLeavesTheOthers) {
   Node other("Other");
-  tweens.LocalRotate(node.get(), 20, 1).SetLoops(-1, LoopType::Yoyo).SetId("Shake");
-  tweens.ShakePosition(&other, 1, {5, 5}).SetLoops(-1).SetId("Shake");
-  Tween keep = tweens.Fade(image, 0, 1).SetId("Fade");
+  Tw::LocalRotate(node.get(), 20, 1).SetLoops(-1, LoopType::Yoyo).SetId("Shake");
+  Tw::ShakePosition(&other, 1, {5, 5}).SetLoops(-1).SetId("Shake");
+  Tween keep = Tw::Fade(image, 0, 1).SetId("Fade");
   tweens.Update(0.3f);
-  EXPECT_EQ(tweens.KillById("Shake"), 2);
+  EXPECT_EQ(Tw::KillById("Shake"), 2);
   EXPECT_TRUE(keep.IsValid());
   float rotation = node->rotation;
   tweens.Update(0.3f);
   EXPECT_EQ(node->rotation, rotation);
   EXPECT_LT(image->color.a, 1);
-  EXPECT_EQ(tweens.KillById("Shake"), 0);
+  EXPECT_EQ(Tw::KillById("Shake"), 0);
 }
 
 TEST_F(TweenTest, KillByNodeCoversItsWidgetsAndKillByWidgetOnlyThatWidget) {
-  tweens.Fade(image, 0, 1);
-  tweens.Fade(label, 0, 1);
-  tweens.Move(node.get(), {1, 1}, 1);
-  EXPECT_EQ(tweens.Kill(static_cast<const Component*>(label)), 1);
-  EXPECT_EQ(tweens.Kill(node.get()), 2);
+  Tw::Fade(image, 0, 1);
+  Tw::Fade(label, 0, 1);
+  Tw::Move(node.get(), {1, 1}, 1);
+  EXPECT_EQ(Tw::Kill(static_cast<const Component*>(label)), 1);
+  EXPECT_EQ(Tw::Kill(node.get()), 2);
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, YoyoLoopsReachTheTargetAtEachTurnAndEndBackAtTheStart) {
   int done = 0;
-  tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++done; });
+  Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++done; });
   struct Step {
     float dt, x;
   };
@@ -189,7 +190,7 @@ TEST_F(TweenTest, YoyoLoopsReachTheTargetAtEachTurnAndEndBackAtTheStart) {
 
 TEST_F(TweenTest, EndlessRestartLoopWrapsAndNeverCompletes) {
   int done = 0;
-  tweens.Fade(image, 0, 1).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; });
+  Tw::Fade(image, 0, 1).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; });
   Run(10.25f, 0.25f);
   EXPECT_NEAR(image->color.a, 0.75f, 1e-3);
   EXPECT_EQ(done, 0);
@@ -211,7 +212,7 @@ TEST_F(TweenTest, RotationModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
     node->rotation = c.from;
-    tweens.LocalRotate(node.get(), c.to, 1, c.mode).SetEase(Ease::Linear);
+    Tw::LocalRotate(node.get(), c.to, 1, c.mode).SetEase(Ease::Linear);
     float maxDistanceFrom180 = 0;
     for (int i = 0; i < 5; ++i) {
       tweens.Update(0.1f);
@@ -234,7 +235,7 @@ TEST_F(TweenTest, RotationModes) {
 TEST_F(TweenTest, WorldRotateAccountsForTheParent) {
   Node* child = node->CreateChild("Child");
   node->rotation = 30;
-  tweens.Rotate(child, 90, 0.5f);
+  Tw::Rotate(child, 90, 0.5f);
   Run(0.5f);
   EXPECT_NEAR(child->rotation, 60, 1e-3);
   EXPECT_NEAR(child->WorldRotation(), 90, 1e-3);
@@ -252,7 +253,7 @@ TEST_F(TweenTest, TextRevealCountsVisibleCharactersAndNeverShowsHalfATag) {
   label->text = "旧的";
   const std::string text = "<color=#ff0000>血</color>字<b>出现</b><i>了</i><size=40>!</size>";
   ASSERT_EQ(CountCharacters(text, true), 6);
-  tweens.TextReveal(label, text, 1).SetEase(Ease::Linear);
+  Tw::TextReveal(label, text, 1).SetEase(Ease::Linear);
   UnitFont font;
   TextSettings st;
   int last = 0;
@@ -302,7 +303,7 @@ TEST_F(TweenTest, TextRevealCountsMalformedTagsAsTheLabelShowsThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ASSERT_EQ(LayoutText(c.text, TextSettings{}, font).characterCount, c.shown);
-    tweens.TextReveal(label, c.text, 1).SetEase(Ease::Linear);
+    Tw::TextReveal(label, c.text, 1).SetEase(Ease::Linear);
     tweens.Update(0.5f);
     EXPECT_EQ(label->visibleCharacters, c.shown / 2);
     tweens.Update(0.49f);
@@ -311,17 +312,17 @@ TEST_F(TweenTest, TextRevealCountsMalformedTagsAsTheLabelShowsThem) {
     EXPECT_EQ(label->visibleCharacters, -1);
   }
   // Without rich text every tag is text.
-  tweens.TextReveal(label, "<b>x</b>", 1, false).SetEase(Ease::Linear);
+  Tw::TextReveal(label, "<b>x</b>", 1, false).SetEase(Ease::Linear);
   tweens.Update(0.5f);
   EXPECT_EQ(label->visibleCharacters, 4);
 }
 
 TEST_F(TweenTest, DestroyedTargetStopsSilently) {
   int done = 0;
-  tweens.Move(node.get(), {100, 0}, 1).OnComplete([&] { ++done; });
-  tweens.Fade(image, 0, 1).OnComplete([&] { ++done; });
-  Sequence s = tweens.NewSequence();
-  s.Append(tweens.ScaleY(node.get(), 2, 1)).AppendCallback([&] { done += 10; });
+  Tw::Move(node.get(), {100, 0}, 1).OnComplete([&] { ++done; });
+  Tw::Fade(image, 0, 1).OnComplete([&] { ++done; });
+  Sequence s = Tw::NewSequence();
+  s.Append(Tw::ScaleY(node.get(), 2, 1)).AppendCallback([&] { done += 10; });
   tweens.Update(0.5f);
   node.reset();  // frees the node and its widgets; the tweens must not touch them
   Run(2);
@@ -332,8 +333,8 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
 TEST_F(TweenTest, CallbackWithDeadOwnerIsSkipped) {
   auto owner = std::make_unique<Lifetime>();
   int done = 0;
-  tweens.Fade(image, 0, 0.2f).OnComplete([&] { ++done; }, owner->Ref());
-  tweens.NewSequence().AppendCallback([&] { ++done; }, owner->Ref());
+  Tw::Fade(image, 0, 0.2f).OnComplete([&] { ++done; }, owner->Ref());
+  Tw::NewSequence().AppendCallback([&] { ++done; }, owner->Ref());
   owner.reset();
   Run(1);
   EXPECT_EQ(done, 0);
@@ -342,7 +343,7 @@ TEST_F(TweenTest, CallbackWithDeadOwnerIsSkipped) {
 
 TEST_F(TweenTest, LinkEndsTheTween) {
   Lifetime life;
-  tweens.NewSequence().AppendInterval(1).SetLink(life.Ref());
+  Tw::NewSequence().AppendInterval(1).SetLink(life.Ref());
   EXPECT_EQ(tweens.ActiveCount(), 1);
   life.End();
   tweens.Update(0.1f);
@@ -352,15 +353,15 @@ TEST_F(TweenTest, LinkEndsTheTween) {
 TEST_F(TweenTest, CallbacksMayStartKillAndCompleteTweensAndFreeNodes) {
   auto victim = std::make_unique<Node>("Victim");
   int completedByOther = 0, followUpDone = 0;
-  Tween longOne = tweens.MoveX(node.get(), 50, 10).OnComplete([&] { ++completedByOther; });
-  Tween doomed = tweens.MoveY(victim.get(), 50, 10).OnComplete([&] { FAIL() << "killed tween completed"; });
+  Tween longOne = Tw::MoveX(node.get(), 50, 10).OnComplete([&] { ++completedByOther; });
+  Tween doomed = Tw::MoveY(victim.get(), 50, 10).OnComplete([&] { FAIL() << "killed tween completed"; });
   Tween self;
-  self = tweens.Fade(image, 0, 0.2f).OnComplete([&] {
+  self = Tw::Fade(image, 0, 0.2f).OnComplete([&] {
     doomed.Kill();
     victim.reset();
     longOne.Complete();
     self.Kill();  // already finishing: no effect
-    tweens.Fade(image, 1, 0.2f).OnComplete([&] { ++followUpDone; });
+    Tw::Fade(image, 1, 0.2f).OnComplete([&] { ++followUpDone; });
   });
   Run(0.2f);
   EXPECT_EQ(completedByOther, 1);
@@ -373,12 +374,12 @@ TEST_F(TweenTest, CallbacksMayStartKillAndCompleteTweensAndFreeNodes) {
 
 TEST_F(TweenTest, SequenceInsertsIntervalsAndCallbacks) {
   std::vector<std::string> order;
-  Sequence s = tweens.NewSequence();
-  s.Append(tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear))  // 0..1
+  Sequence s = Tw::NewSequence();
+  s.Append(Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear))  // 0..1
       .AppendInterval(0.5f)                                          // 1..1.5
       .AppendCallback([&] { order.push_back("after interval"); })    // 1.5
-      .Append(tweens.MoveY(node.get(), 40, 1).SetEase(Ease::Linear)) // 1.5..2.5
-      .Insert(0.5f, tweens.Fade(image, 0, 1).SetEase(Ease::Linear))  // 0.5..1.5
+      .Append(Tw::MoveY(node.get(), 40, 1).SetEase(Ease::Linear)) // 1.5..2.5
+      .Insert(0.5f, Tw::Fade(image, 0, 1).SetEase(Ease::Linear))  // 0.5..1.5
       .InsertCallback(0, [&] { order.push_back("at 0"); })
       .InsertCallback(1, [&] { order.push_back("at 1"); })
       .OnStart([&] { order.push_back("start"); })
@@ -401,10 +402,10 @@ TEST_F(TweenTest, SequenceInsertsIntervalsAndCallbacks) {
 
 TEST_F(TweenTest, SequenceCrossedInOneLargeStepKeepsTimelineOrder) {
   std::vector<std::string> seen;
-  tweens.NewSequence()
-      .Append(tweens.MoveX(node.get(), 10, 1))
+  Tw::NewSequence()
+      .Append(Tw::MoveX(node.get(), 10, 1))
       .AppendCallback([&] { seen.push_back("x=" + std::to_string(int(node->localPosition.x))); })
-      .Append(tweens.MoveX(node.get(), 30, 1))
+      .Append(Tw::MoveX(node.get(), 30, 1))
       .AppendCallback([&] { seen.push_back("x=" + std::to_string(int(node->localPosition.x))); });
   tweens.Update(5);
   EXPECT_EQ(seen, (std::vector<std::string>{"x=10", "x=30"}));
@@ -412,8 +413,8 @@ TEST_F(TweenTest, SequenceCrossedInOneLargeStepKeepsTimelineOrder) {
 
 TEST_F(TweenTest, SequenceLoopsPauseAndPlay) {
   int calls = 0, done = 0;
-  Sequence s = tweens.NewSequence()
-                   .Append(tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear))
+  Sequence s = Tw::NewSequence()
+                   .Append(Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear))
                    .AppendCallback([&] { ++calls; })
                    .SetLoops(3, LoopType::Restart)
                    .OnComplete([&] { ++done; });
@@ -432,8 +433,8 @@ TEST_F(TweenTest, SequenceLoopsPauseAndPlay) {
 }
 
 TEST_F(TweenTest, YoyoSequenceComesBack) {
-  tweens.NewSequence().Append(tweens.MoveX(node.get(), 100, 1).SetEase(Ease::Linear))
-      .Append(tweens.MoveY(node.get(), 100, 1).SetEase(Ease::Linear))
+  Tw::NewSequence().Append(Tw::MoveX(node.get(), 100, 1).SetEase(Ease::Linear))
+      .Append(Tw::MoveY(node.get(), 100, 1).SetEase(Ease::Linear))
       .SetLoops(2, LoopType::Yoyo);
   tweens.Update(2);
   EXPECT_EQ(node->localPosition, (Vec2{100, 100}));
@@ -447,7 +448,7 @@ TEST_F(TweenTest, YoyoSequenceComesBack) {
 
 TEST_F(TweenTest, DelayHoldsTheStartValueUntilItStarts) {
   node->localPosition = {0, 0};
-  tweens.MoveX(node.get(), 100, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+  Tw::MoveX(node.get(), 100, 1).SetDelay(0.5f).SetEase(Ease::Linear);
   tweens.Update(0.4f);
   node->localPosition.x = 20;  // moved by someone else before the tween starts
   tweens.Update(0.1f);
@@ -458,8 +459,8 @@ TEST_F(TweenTest, DelayHoldsTheStartValueUntilItStarts) {
 TEST_F(TweenTest, NextChangeInFollowsPlayingTweensTheirDelaysAndPauses) {
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(tweens.NextChangeIn(), inf);  // nothing at all
-  Tween late = tweens.MoveX(node.get(), 10, 1).SetDelay(2);
-  Tween later = tweens.Fade(image, 0, 1).SetDelay(3);
+  Tween late = Tw::MoveX(node.get(), 10, 1).SetDelay(2);
+  Tween later = Tw::Fade(image, 0, 1).SetDelay(3);
   EXPECT_FLOAT_EQ(tweens.NextChangeIn(), 2);  // both still wait: the nearer one
   tweens.Update(0.5f);
   EXPECT_FLOAT_EQ(tweens.NextChangeIn(), 1.5f);
@@ -471,13 +472,13 @@ TEST_F(TweenTest, NextChangeInFollowsPlayingTweensTheirDelaysAndPauses) {
   late.Play();
   tweens.Update(1.5f);
   EXPECT_EQ(tweens.NextChangeIn(), 0);  // moving now
-  Sequence seq = tweens.NewSequence();  // nested tweens answer through their sequence
-  seq.Append(tweens.ScaleY(node.get(), 2, 1));
+  Sequence seq = Tw::NewSequence();  // nested tweens answer through their sequence
+  seq.Append(Tw::ScaleY(node.get(), 2, 1));
   late.Kill();
   EXPECT_EQ(tweens.NextChangeIn(), 0);
   seq.Kill();
   EXPECT_EQ(tweens.NextChangeIn(), inf);
-  Tween loop = tweens.LocalRotate(node.get(), 90, 1).SetLoops(-1);  // endless: always changing
+  Tween loop = Tw::LocalRotate(node.get(), 90, 1).SetLoops(-1);  // endless: always changing
   Run(5);
   EXPECT_EQ(tweens.NextChangeIn(), 0);
   loop.Kill();
@@ -487,7 +488,7 @@ TEST_F(TweenTest, NextChangeInFollowsPlayingTweensTheirDelaysAndPauses) {
 TEST_F(TweenTest, PathPassesThroughItsPointsAndEndsOnTheLast) {
   node->localPosition = {0, 0};
   const std::vector<Vec2> points = {{100, 0}, {100, 100}, {0, 100}};
-  tweens.Path(node.get(), points, 3).SetEase(Ease::Linear);
+  Tw::Path(node.get(), points, 3).SetEase(Ease::Linear);
   std::vector<float> nearest(points.size(), 1e9f);
   for (int i = 0; i < 300; ++i) {
     tweens.Update(0.01f);
@@ -502,7 +503,7 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAndEndsOnTheLast) {
 
 TEST_F(TweenTest, JumpArcsAndLands) {
   node->localPosition = {0, 0};
-  tweens.Jump(node.get(), {200, 0}, 50, 2, 1).SetEase(Ease::Linear);
+  Tw::Jump(node.get(), {200, 0}, 50, 2, 1).SetEase(Ease::Linear);
   tweens.Update(0.25f);  // top of the first jump
   EXPECT_NEAR(node->localPosition.x, 50, 1e-3);
   EXPECT_NEAR(node->localPosition.y, 50, 1e-3);
@@ -517,8 +518,8 @@ TEST_F(TweenTest, ShakesStayWithinStrengthEndWhereTheyBeganAndRepeatWithTheSameS
     tweens.SetRandom(&rng);
     node->localPosition = {10, 10};
     node->rotation = 5;
-    tweens.ShakePosition(node.get(), 0.5f, {8, 4}, 10, 90, /*snapping=*/true);
-    tweens.ShakeRotation(node.get(), 0.5f, 15);
+    Tw::ShakePosition(node.get(), 0.5f, {8, 4}, 10, 90, /*snapping=*/true);
+    Tw::ShakeRotation(node.get(), 0.5f, 15);
     std::vector<Vec2> trail;
     for (int i = 0; i < 5; ++i) {
       tweens.Update(0.1f);
@@ -544,10 +545,10 @@ TEST_F(TweenTest, ShakesStayWithinStrengthEndWhereTheyBeganAndRepeatWithTheSameS
 TEST_F(TweenTest, ColourScaleAnchoredMoveAndCanvasGroup) {
   auto* group = node->AddComponent<CanvasGroup>();
   Node* child = node->CreateChild("Child");
-  tweens.Color(image, {1, 0, 0, 0.5f}, 1).SetEase(Ease::Linear);
-  tweens.Scale(node.get(), {3, 3}, 1).SetEase(Ease::Linear);
-  tweens.AnchorMove(child, {40, 20}, 1).SetEase(Ease::Linear);
-  tweens.Fade(group, 0, 1).SetEase(Ease::Linear);
+  Tw::Color(image, {1, 0, 0, 0.5f}, 1).SetEase(Ease::Linear);
+  Tw::Scale(node.get(), {3, 3}, 1).SetEase(Ease::Linear);
+  Tw::AnchorMove(child, {40, 20}, 1).SetEase(Ease::Linear);
+  Tw::Fade(group, 0, 1).SetEase(Ease::Linear);
   tweens.Update(0.5f);
   EXPECT_NEAR(image->color.g, 0.5f, 1e-4);
   EXPECT_NEAR(image->color.a, 0.75f, 1e-4);
@@ -561,10 +562,29 @@ TEST_F(TweenTest, ColourScaleAnchoredMoveAndCanvasGroup) {
 
 TEST_F(TweenTest, MissingTargetIsLoggedAndGivesADeadHandle) {
   ScopedLogCapture capture;
-  Tween t = tweens.Fade(static_cast<Image*>(nullptr), 0, 1).SetId("x").OnComplete([] {});
+  Tween t = Tw::Fade(static_cast<Image*>(nullptr), 0, 1).SetId("x").OnComplete([] {});
   EXPECT_FALSE(t.IsValid());
   EXPECT_TRUE(capture->Contains(LogLevel::Error, "no target"));
   tweens.Update(1);
+}
+
+// The one interface finds the target's manager: a node in an engine tweens
+// on that engine's, however many managers came after it; a call with no
+// target (a sequence, an id) goes to the newest.
+TEST(TweenInterface, ATargetsTweensRunOnItsEnginesManagerAndTargetlessCallsOnTheNewest) {
+  Engine engine;
+  Node* inEngine = engine.Root().CreateChild("InEngine");
+  Image* image = inEngine->AddComponent<Image>();
+  TweenManager newest;
+  Tw::MoveX(inEngine, 100, 1).SetId("Walk");
+  Tw::Fade(image, 0, 1);
+  EXPECT_EQ(engine.Tweens().ActiveCount(), 2);
+  EXPECT_EQ(newest.ActiveCount(), 0);
+  EXPECT_EQ(Tw::KillById("Walk"), 0);  // not the newest manager's
+  EXPECT_EQ(Tw::Kill(inEngine), 2);     // the node's widgets' tweens too
+  Tw::NewSequence().AppendInterval(1);
+  EXPECT_EQ(newest.ActiveCount(), 1);
+  EXPECT_EQ(engine.Tweens().ActiveCount(), 0);
 }
 
 }  // namespace
