@@ -51,6 +51,14 @@ GLOW = "#f4cb72"
 BLOOD = "#5a1513"
 
 
+def _rgb(color):
+    """(r, g, b) in 0..1 of a #rgb or #rrggbb colour."""
+    c = color.lstrip("#")
+    if len(c) == 3:
+        c = "".join(ch * 2 for ch in c)
+    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
 def _cache(s):
     c = getattr(s, "_paint", None)
     if c is None:
@@ -133,7 +141,7 @@ def mottle(s, x, y, w, h, seed, color="#3a2a14", amount=0.3, freq=0.012, octaves
     """Large soft stains: water marks on paper, damp on plaster, the wash
     of an ink painting."""
     n = _seed(seed)
-    r, g, b = (int(color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    r, g, b = _rgb(color)
     _noise_rect(s, x, y, w, h, f"mottle{n}:{freq}:{color}{key}",
                 f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="{octaves}" seed="{n}"/>'
                 f'<feColorMatrix type="matrix" values="0 0 0 0 {r:.3f}  0 0 0 0 {g:.3f}  0 0 0 0 {b:.3f}  '
@@ -143,7 +151,7 @@ def mottle(s, x, y, w, h, seed, color="#3a2a14", amount=0.3, freq=0.012, octaves
 def fibres(s, x, y, w, h, seed, color="#6f5a36", amount=0.35):
     """Long paper fibres: noise stretched along the sheet."""
     n = _seed(seed)
-    r, g, b = (int(color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    r, g, b = _rgb(color)
     _noise_rect(s, x, y, w, h, f"fibre{n}:{color}",
                 f'<feTurbulence type="fractalNoise" baseFrequency="0.02 0.35" numOctaves="2" seed="{n}"/>'
                 f'<feColorMatrix type="matrix" values="0 0 0 0 {r:.3f}  0 0 0 0 {g:.3f}  0 0 0 0 {b:.3f}  '
@@ -153,7 +161,7 @@ def fibres(s, x, y, w, h, seed, color="#6f5a36", amount=0.35):
 def wood_grain(s, x, y, w, h, seed, color="#000", amount=0.45, vertical=False, freq=0.12):
     """Grain of a plank: dark lines running along it."""
     n = _seed(seed)
-    r, g, b = (int(color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    r, g, b = _rgb(color)
     bf = f"{freq} 0.006" if vertical else f"0.006 {freq}"
     _noise_rect(s, x, y, w, h, f"wood{n}:{vertical}:{color}:{freq}",
                 f'<feTurbulence type="fractalNoise" baseFrequency="{bf}" numOctaves="3" seed="{n}"/>'
@@ -296,3 +304,16 @@ def wash(s, d, color, op=0.5, std=6, rough_scale=10, seed=1):
 def fog(s, x, y, w, h, seed, color="#6b7480", amount=0.35, freq=0.006):
     """Drifting mist: large soft noise, lighter than the ground."""
     mottle(s, x, y, w, h, f"{seed}:fog", color, amount, freq, 4, key="fog")
+
+
+def pressed(s, seed=5, scale=10):
+    """A print pressed onto paper by a wet hand or a stamp: ragged at the
+    edge and patchy inside where the paper took less."""
+    n = _seed(seed)
+    return filt(s, f"pressed{n}:{scale}",
+                f'<feTurbulence type="fractalNoise" baseFrequency="0.06" numOctaves="3" seed="{n}" result="n"/>'
+                f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{fmt(scale)}" xChannelSelector="R" '
+                f'yChannelSelector="G" result="d"/>'
+                f'<feTurbulence type="fractalNoise" baseFrequency="0.07" numOctaves="4" seed="{n + 3}" result="m"/>'
+                f'<feColorMatrix in="m" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -1.9 1.75" result="ma"/>'
+                f'<feComposite in="d" in2="ma" operator="in"/>')
