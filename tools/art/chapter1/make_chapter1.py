@@ -324,135 +324,6 @@ def icon_picture(c, n):
     return s
 
 
-# --- items ----------------------------------------------------------------------
-
-def item_picture(index):
-    s = Svg(128, 128, f"I{index}")
-    s.ellipse(64, 68, 52, 48, fill=s.rad(64, 64, 60, [(0, AMBER, 0.22), (1, AMBER, 0)]))
-    hearts = {122: VERM, 123: "#c9a23a", 124: "#3a6a9a"}
-    flowers = {212: "#c9a23a", 213: BONE, 214: VERM}
-    if index in hearts:
-        s.path("M30,64 a20,20 0 1 1 40,0 a20,20 0 1 1 -40,0Z", fill="#a07a3a", stroke="#2a1c0c", stroke_width=2)
-        s.path(ui.heart_path(50, 64, 22), fill=hearts[index])
-        s.path("M68,60 H112 V70 H68Z M96,70 V84 H104 V70", fill="#a07a3a", stroke="#2a1c0c", stroke_width=2)
-    elif index == 100:
-        s.path("M30,64 a16,16 0 1 1 32,0 a16,16 0 1 1 -32,0Z M40,64 a6,6 0 1 0 12,0 a6,6 0 1 0 -12,0Z", fill="#c9a060",
-               fill_rule="evenodd", stroke="#2a1c0c", stroke_width=2)
-        s.path("M60,60 H104 V68 H60Z M90,68 V80 H98 V68", fill="#c9a060", stroke="#2a1c0c", stroke_width=2)
-    elif index in flowers:
-        for k in range(6):
-            a = k * math.pi / 3
-            s.ellipse(64 + math.cos(a) * 20, 60 + math.sin(a) * 20, 16, 10, fill=flowers[index], stroke="#3a3020",
-                      stroke_width=1.5, transform=f"rotate({fmt(math.degrees(a))} {fmt(64 + math.cos(a) * 20)} {fmt(60 + math.sin(a) * 20)})")
-        s.circle(64, 60, 9, fill="#3a3020")
-    elif index == 102:
-        s.path("M34,64 a30,30 0 1 1 60,0 a30,30 0 1 1 -60,0Z M56,56 h16 v16 h-16Z", fill="#a07a3a", fill_rule="evenodd",
-               stroke="#3a2a10", stroke_width=2)
-        s.path("M64,34 q-20,-20 -30,-10", fill="none", stroke=VERM, stroke_width=3)
-    elif index == 113:
-        # a clipping from the old paper: columns of type round a grey
-        # photograph of the gate with a dark shape at its foot
-        s.path("M24,28 L104,22 L108,104 L22,108Z", fill=PAPER2, stroke=PAPER3, stroke_width=1.5)
-        s.rect(38, 40, 52, 40, fill="#5a5850", transform="rotate(-3 64 60)")
-        s.rect(52, 46, 24, 30, fill="#2e2c28", transform="rotate(-3 64 60)")
-        s.ellipse(66, 76, 8, 4, fill="#0b0b0b", transform="rotate(-3 64 60)")
-        furniture.script(s, rng("clip"), 34, 86, 9, 6, INK, 0.6, vertical=False)
-        furniture.script(s, rng("clip2"), 34, 28, 8, 7, INK, 0.6, vertical=False)
-    elif index in (10, 110, 120, 125, 126):
-        s.rect(26, 24, 76, 84, fill=BONE, stroke="#3a3020", stroke_width=2, transform="rotate(-6 64 66)")
-        s.rect(34, 32, 60, 56, fill="#5a5448", transform="rotate(-6 64 66)")
-        figs = {10: [VERM], 110: [INK, "#6a5a4a", INK, VERM], 125: [VERM], 126: ["#3a4a5a"], 120: [VERM]}[index]
-        for k, col in enumerate(figs):
-            fx = 64 + (k - (len(figs) - 1) / 2) * 14
-            s.ellipse(fx, 76, 6, 12, fill=col)
-            s.circle(fx, 60, 5, fill="#cfc6a8" if index != 10 else "#5a5448")
-        if index == 120:
-            s.path("M20,20 L108,20 L108,60 L60,108 L20,108Z", fill="#000", fill_opacity=0)
-    elif index == 2:
-        s.begin(transform="rotate(-35 64 64)")
-        furniture.pliers(s, rng("item2"), 8, 40, 112, 48, 64, 64)
-        s.end()
-    elif index == 7:
-        s.ellipse(58, 70, 34, 22, fill="#6a5030", stroke="#2a1c0c", stroke_width=2)
-        s.ellipse(58, 64, 30, 10, fill="#8ab0b8")
-        s.path("M90,66 L116,40", stroke="#6a5030", stroke_width=7, stroke_linecap="round")
-    elif index == 17:
-        # a child's red bib: a cut-off diamond on a neck string, the four
-        # characters of long life stitched in gold
-        s.path("M44,30 Q64,10 84,30", fill="none", stroke=GLOW, stroke_width=2.5)
-        s.path("M44,30 H84 L110,62 L64,112 L18,62Z", fill=s.lin(0, 30, 0, 112, [(0, VERM), (1, VERM2)]), stroke="#2a0a08", stroke_width=2)
-        s.path("M44,30 H84 L104,56 H24Z", fill="#000", fill_opacity=0.12)
-        furniture.script(s, rng("bib"), 46, 58, 16, 2, GLOW, 0.9, vertical=False)
-        furniture.script(s, rng("bib2"), 46, 78, 16, 2, GLOW, 0.9, vertical=False)
-        s.path("M18,62 L6,54 M110,62 L122,54", stroke=VERM, stroke_width=2.5, stroke_linecap="round")
-    elif index == 104:
-        s.path("M20,80 L96,40 L104,50 L28,92Z", fill="#c8c8c0", stroke="#3a3a36", stroke_width=2)
-        s.rect(84, 34, 28, 14, fill="#5a3a20", transform="rotate(-28 98 41)")
-    elif index == 111:
-        s.path("M64,20 V70 a18,18 0 1 1 -24,16", fill="none", stroke="#5a5a58", stroke_width=7, stroke_linecap="round")
-        s.path("M64,20 q10,-6 14,4", fill="none", stroke=VERM, stroke_width=2)
-    elif index == 114:
-        s.path(blob(rng("stone"), 64, 70, 40, 26, 0.15, 9), fill="#6b7078", stroke="#2a2c30", stroke_width=2)
-    elif index == 115:
-        for k in range(3):
-            s.rect(26 + k * 6, 40 + k * 8, 70, 40, fill="#c9a23a" if k < 2 else "#d8c070", stroke="#5a4010", stroke_width=1.5)
-        s.circle(66, 76, 10, fill=VERM, fill_opacity=0.8)
-    elif index == 116:
-        s.circle(64, 64, 34, fill=s.rad(54, 54, 40, [(0, "#e8f0f0", 0.9), (1, "#6a8088", 0.6)]), stroke="#3a3a36", stroke_width=4)
-    elif index == 121:
-        s.path(blob(rng("rag"), 64, 70, 42, 26, 0.25, 10), fill="#7a7466", stroke="#3a3630", stroke_width=2)
-    elif index in (127, 128):
-        s.rect(28, 26, 72, 80, fill=PAPER2, stroke=PAPER3, stroke_width=2)
-        for k in range(4 if index == 128 else 7):
-            s.path(brush([(40, 38 + k * 10), (40 + (60 if index == 128 else 14 + (k % 3) * 10), 38 + k * 10)], 4, (0.6, 1, 0.5)),
-                   fill=INK)
-    else:
-        s.circle(64, 64, 30, fill=GOLD)
-    return s
-
-
-# --- hint pages ----------------------------------------------------------------
-
-# Each page shows the object the step turns on (a prop kind or an item) and,
-# where the step uses one, the item to bring.
-HINT_SUBJECT = {
-    300: ("flower", 214), 10: ("gate", None), 20: ("block", 2), 21: ("soup", None), 30: ("tank", 2), 40: ("tap", 7),
-    41: ("door_locked", None), 50: ("doorframe", None), 51: ("calendar", None), 60: ("bed", None), 61: ("handprint", 7),
-    62: ("bed", 10), 70: ("basin_smoke", 115), 80: ("basin_ash", 100), 81: ("rathole", 111), 90: ("desk", 113),
-    100: ("tablet", 113), 110: ("dollcase", 102), 111: ("dollcase_open", 10), 120: ("photowall", 110),
-    130: ("stove", 121), 131: ("pighead", 121), 140: ("window_frost", 114), 150: ("cabinet", 127), 160: ("cupboard", None),
-    161: ("cupboard", 122), 170: ("rathole", 111), 180: ("desk", 104), 190: ("photowall", 125), 200: ("heartlock", 122),
-    201: ("soup", 124), 210: ("window_panes", None), 220: ("lanelamp", None), 230: ("projector", 116),
-    240: ("posters", None), 250: ("clock_hole", 128), 260: ("heartlock", None), 261: ("heartlock", 123),
-    270: ("templephoto", 120), 280: ("goddess", 17), 290: ("snowgate", None),
-}
-
-
-def hint_picture(page):
-    kind, item = HINT_SUBJECT.get(page, ("desk", None))
-    s = Svg(560, 700, f"K{page}")
-    paper(s, 0, 0, 560, 700, f"hint{page}", count=50, edge=0.35)
-    if kind == "flower":
-        # the pole in the shallows and the water it stands in, in ink
-        s.path("M40,470 Q280,440 520,470 L520,600 Q280,570 40,600Z", fill=INK, fill_opacity=0.18)
-        for k in range(5):
-            s.path(brush([(80 + k * 70, 500 + (k % 2) * 30), (150 + k * 70, 498 + (k % 2) * 30)], 4, (0.4, 1, 0.3)), fill=INK,
-                   fill_opacity=0.5)
-        s.path(brush([(220, 560), (226, 300), (232, 120)], 12, (1, 0.9, 0.7)), fill=INK)
-        s.path(brush([(232, 140), (250, 200), (236, 260), (246, 310)], 14, (0.5, 1, 0.6, 0.3)), fill=BONE, stroke=INK,
-               stroke_width=1.5)
-        s.ellipse(226, 540, 40, 10, fill="none", stroke=INK, stroke_width=2, stroke_opacity=0.5)
-    else:
-        prop(s, kind, 220, 330, 260, 300, f"h{page}")
-    if item is not None:
-        s.circle(430, 520, 80, fill="none", stroke=VERM, stroke_width=4, stroke_dasharray="14 8")
-        inner = item_picture(item)
-        s.add(f'<g transform="translate(366 456)">{inner.inner()}</g>')
-        s.path(brush([(400, 450), (330, 400), (290, 380)], 6, (0.4, 1, 0.5)), fill=VERM)
-    seal(s, 500, 640, 40, f"hint{page}")
-    return s
-
-
 # --- story pictures, the small map, portraits, phone ----------------------------
 
 def story_picture(n):
@@ -467,121 +338,6 @@ def story_picture(n):
 
 def small_map_water():
     return stills.water_surface()
-
-
-# Segments of the status bar's clock digits, on a 10 x 18 cell.
-_SEG = {"a": ((1, 0), (9, 0)), "b": ((9, 0), (9, 9)), "c": ((9, 9), (9, 18)), "d": ((1, 18), (9, 18)),
-        "e": ((1, 9), (1, 18)), "f": ((1, 0), (1, 9)), "g": ((1, 9), (9, 9))}
-_DIGITS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc", "7": "abc",
-           "8": "abcdefg", "9": "abcdfg"}
-
-
-def _clock(s, x, y, text, col=BONE, k=1.0):
-    for ch in text:
-        if ch == ":":
-            for dy in (5, 13):
-                s.circle(x + 3 * k, y + dy * k, 1.6 * k, fill=col)
-            x += 8 * k
-            continue
-        for seg in _DIGITS[ch]:
-            (x0, y0), (x1, y1) = _SEG[seg]
-            s.path(f"M{fmt(x + x0 * k)},{fmt(y + y0 * k)} L{fmt(x + x1 * k)},{fmt(y + y1 * k)}", stroke=col, stroke_width=fmt(2.2 * k),
-                   stroke_linecap="round")
-        x += 14 * k
-
-
-def _phone_chrome(s, n, title_chars):
-    """Screen background, status bar (time just after midnight, one bar of
-    signal, a battery nearly out) and, for a conversation, its header."""
-    s.rect(0, 0, 520, 920, fill=s.lin(0, 0, 0, 920, [(0, "#101417"), (1, "#07090a")]))
-    s.rect(0, 0, 520, 44, fill="#0a0d0f")
-    _clock(s, 24, 13, "00:0" + str(min(9, n - 1000 + 6)), BONE, 1.0)
-    for k in range(4):
-        s.rect(400 + k * 9, 30 - k * 5, 6, 6 + k * 5, fill=BONE if k == 0 else "#3a4046")
-    s.path(rounded_rect(446, 14, 44, 20, 4), fill="none", stroke=BONE, stroke_width=2, stroke_opacity=0.8)
-    s.rect(492, 20, 4, 8, fill=BONE, fill_opacity=0.8)
-    s.rect(450, 18, 7, 12, fill=VERM)
-    if title_chars:
-        s.rect(0, 44, 520, 76, fill="#12171a")
-        s.path("M34,66 l-14,16 l14,16", fill="none", stroke=BONE, stroke_width=3, stroke_linecap="round", stroke_linejoin="round",
-               stroke_opacity=0.8)
-        s.circle(84, 82, 24, fill="#1e2428", stroke=GOLD, stroke_width=1.5)
-        s.path("M66,100 Q70,80 84,78 Q98,80 102,100Z", fill="#0a0c0e")
-        s.circle(84, 72, 9, fill="#0a0c0e")
-        furniture.script(s, rng(f"name{n}"), 124, 68, 28, title_chars, BONE, 0.9, vertical=False)
-        s.path("M0,120 H520", stroke="#2a3036", stroke_width=1.5)
-
-
-def phone_blank():
-    """The phone's home screen: the time large, a lock-screen wallpaper of
-    the river at night, one unread badge."""
-    s = Svg(520, 920, "H1001")
-    _phone_chrome(s, 1001, 0)
-    s.rect(0, 44, 520, 876, fill=s.lin(0, 44, 0, 920, [(0, "#0e1418"), (0.55, "#1b2a2f"), (1, "#06090a")]))
-    mountains(s, 520, 560, 40, "#0c1116", 0.95, "phone", 60)
-    for i in range(8):
-        s.path(f"M{fmt(300 - 40 + i * 4)},{fmt(640 + i * 18)} h{fmt(80 - i * 8)}", stroke="#d8d0b4", stroke_width=1.5,
-               stroke_opacity=fmt(0.3 - i * 0.03), stroke_linecap="round")
-    s.circle(300, 420, 34, fill="#cfc6a8", fill_opacity=0.8)
-    _clock(s, 150, 180, "00:07", BONE, 4.0)
-    s.path(rounded_rect(150, 300, 220, 6, 3), fill=BONE, fill_opacity=0.3)
-    s.circle(470, 24, 8, fill=VERM)
-    s.path(rounded_rect(200, 860, 120, 8, 4), fill=BONE, fill_opacity=0.5)
-    return s
-
-
-PHONE_TEXTS = {
-    1002: ("爸", ["门没锁。", "饭在桌上。", "——爸"]),
-    1003: ("爸", ["你姐姐的脸，", "在爸的抽屉里。"]),
-    1004: ("爸", ["下雪了。", "你姐姐说她冷。", "回家，给她开门。"]),
-}
-
-
-def phone_message(n):
-    """A conversation with one message in. The loader draws no text, so
-    each line of the message is laid out as brush lettering of its own
-    length (the dialogue that follows quotes the words in full); the screen
-    fogs with water in the second message and frosts in the third."""
-    who, lines = PHONE_TEXTS[n]
-    s = Svg(520, 920, f"H{n}")
-    _phone_chrome(s, n, len(who))
-    g = rng(f"phone{n}")
-    size = 24
-    rows = len(lines)
-    top = 190
-    bw = max(len(ln) for ln in lines) * size * 1.15 + 48
-    bh = rows * size * 1.6 + 34
-    s.path(rounded_rect(40, top, bw, bh, 20), fill="#20272c", stroke="#2e363c", stroke_width=1.5)
-    s.path(f"M40,{fmt(top + bh - 26)} l-14,24 l34,-8Z", fill="#20272c")
-    for i, ln in enumerate(lines):
-        furniture.script(s, g, 64, top + 22 + i * size * 1.6, size, len(ln), BONE, 0.85, vertical=False)
-    _clock(s, 48, top + bh + 16, "00:0" + str(n - 1000 + 5), "#5a646c", 0.7)
-    # the reply field, empty, its cursor waiting
-    s.path(rounded_rect(24, 840, 400, 52, 26), fill="#161b1e", stroke="#2a3036", stroke_width=1.5)
-    s.path("M52,854 V878", stroke=BONE, stroke_width=2, stroke_opacity=0.6)
-    s.circle(466, 866, 24, fill="#1e2428", stroke=GOLD, stroke_width=1.5)
-    s.path("M456,866 l18,-8 l-6,18Z", fill=GOLD, fill_opacity=0.8)
-    if n == 1003:
-        for _ in range(26):
-            x, y = g.uniform(10, 510), g.uniform(130, 820)
-            r = g.uniform(3, 11)
-            s.ellipse(x, y, r, r * 1.15, fill="#9ab0b8", fill_opacity=fmt(g.uniform(0.1, 0.22)))
-            s.circle(x - r * 0.3, y - r * 0.35, r * 0.25, fill=BONE, fill_opacity=0.3)
-            if g.random() < 0.3:
-                s.path(brush([(x, y + r), (x + g.uniform(-2, 2), y + r + g.uniform(30, 90))], r * 0.6, (1, 0.6, 0.2)), fill="#9ab0b8",
-                       fill_opacity=0.12)
-    if n == 1004:
-        for corner in ((0, 120), (520, 120), (0, 920), (520, 920)):
-            s.circle(*corner, 200, fill=s.rad(corner[0], corner[1], 200, [(0, "#e8eef2", 0.35), (0.6, "#e8eef2", 0.1), (1, "#e8eef2", 0)]))
-        for _ in range(24):
-            cx, cy = g.choice(((0, 120), (520, 120), (0, 920), (520, 920)))
-            a = g.uniform(0, 6.28)
-            d = g.uniform(20, 160)
-            x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
-            ln = g.uniform(10, 30)
-            s.path(brush([(x, y), (x + math.cos(a + 1) * ln, y + math.sin(a + 1) * ln)], 2.5, (1, 0.6, 0.1), 6), fill="#eef2f4",
-                   fill_opacity=fmt(g.uniform(0.3, 0.6)))
-    return s
 
 
 # --- assembly ------------------------------------------------------------------
@@ -602,19 +358,13 @@ def sprites(c):
         if n == 1001:
             continue
         yield "EventIcon", str(n), lambda n=n: icon_picture(c, n)
-    for index in sorted(c.items):
-        yield "ItemIcon", str(index), lambda i=index: item_picture(i)
-    for rec in c.tips.values():
-        for p in rec["tipsList"].split(","):
-            yield "TipsImage", p, lambda p=p: hint_picture(int(p))
+    # Item icons, hint pages and the phone's pictures are drawn by
+    # tools/art/puzzles/items.py, hints.py and phone.py.
     for n in sorted({r["showImage"] for r in c.auto_events.values() if r["showImage"] != -1}):
         yield "StoryImage", str(n), lambda n=n: story_picture(n)
     yield "SmallMapImage", "1", small_map_water
     for name, n in NPCS:
         yield "NpcImage", f"{name}{n}", lambda name=name, n=n: portraits.portrait(name, n)
-    yield "PhoneImage", "1001", phone_blank
-    for n in PHONE_TEXTS:
-        yield "PhoneImage", str(n), lambda n=n: phone_message(n)
 
 
 def main():

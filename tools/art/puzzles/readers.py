@@ -8,8 +8,9 @@
 The projectionist's log lies open at design (0, 60): the spread (680 x 960)
 with its three pages of handwriting stacked on it (640 x 900, transparent
 ground, so a turn only changes the writing). What the pages say is told by
-the game's dialogue when a page is tapped; the pages themselves carry only
-handwriting too small to read, a pasted ticket and pencil sketches.
+the game's dialogue when a page is tapped; the pages carry those entries in
+the keeper's pen hand among the night's other notes, a pasted ticket and
+pencil sketches.
 
 The magazine lies at the same place: its cover (560 x 780) shut, and the
 open page (640 x 900) faded in over it. Its last page is a calendar whose
@@ -27,6 +28,7 @@ sys.path.insert(0, HERE)
 
 import lockparts as lp  # noqa: E402
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from panelkit import button, close_button, image, node, write_template  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
 
@@ -65,15 +67,38 @@ def log_spread():
     for y in range(90, 900, 160):
         s.path(f"M340,{y} v22", stroke=ui.PAPER2, stroke_width=2.2, stroke_linecap="round", stroke_opacity=0.8)
     # a ring left by a tea mug on the right leaf
-    s.circle(560, 820, 46, fill="none", stroke="#6a4a2a", stroke_width=5, stroke_opacity=0.18)
+    s.circle(560, 820, 46, fill="none", stroke="#6a4a2a", stroke_width=5, stroke_opacity=0.22, filter=pt.blur(s, 1.5))
+    for x0 in (22, 344):
+        pt.mottle(s, x0, 22, 314, 916, f"logstain{x0}", "#7a5a2a", 0.3, 0.01)
+        pt.grain(s, x0, 22, 314, 916, f"loggrain{x0}", 0.08, 1.1, 0.3)
+    pt.glow(s, 260, 320, 720, "#fff0c8", 0.14)
     return s
 
 
-def log_entry(s, x, y, lines, seed, short_last=True):
-    """A dated entry: a heavier date at the margin, then lines of writing."""
-    s.path(brush([(x - 36, y - 2), (x - 8, y - 4)], 4, (0.6, 1, 0.8, 0.4)), fill=INKW, fill_opacity=0.8)
-    s.path(brush([(x - 30, y + 10), (x - 12, y + 9)], 3, (0.6, 1, 0.8, 0.4)), fill=INKW, fill_opacity=0.7)
-    lp.scribble_lines(s, x, y, 230, lines, 44, seed, col=INKW, op=0.72)
+# The log, entry by entry: each page's lines sit on the book's ruled lines
+# (page y 90 + 44 k). The entries the dialogue quotes are here word for word
+# (page 0: dialogue 1078, page 1: 1079, page 2: 1080).
+LOG_PAGES = {
+    0: ([(0, "庚寅年 腊月初六 雪", True), (1, "腊月初六，晚八点半"), (2, "开映，全村来了一百"), (3, "多人。板凳不够，"),
+         (4, "后排都站着。"), (9, "片子是《雪夜渡口》"), (10, "胶片旧了，第三本"), (11, "断了一次，接上。")],
+        [(0, "放映前", True), (1, "机器热得慢，"), (2, "德海来帮了把手。"), (9, "场内灯灭时八点"), (10, "二十七分。"),
+         (12, "收票一百一十三张。")]),
+    1: ([(0, "同日", True), (1, "德海带了儿子来，"), (2, "没带闺女。问他，"), (3, "他说闺女在家睡了。"), (5, "小远坐在他腿上，"),
+         (6, "看得直笑。德海一"), (7, "晚上没看银幕，老"), (8, "回头看门。")],
+        [(0, "九点四十", True), (1, "外面雪下大了。"), (12, "有人说门外有孩子"), (13, "在哭。出去看，"), (14, "没人。")]),
+    2: ([(0, "散场", True), (1, "散场时雪已经没过"), (2, "脚踝。德海走得很"), (3, "慢。")],
+        [(0, "腊月初七", True), (1, "早上听说，"), (2, "周家的闺女……"), (4, "今天不放了。")]),
+}
+
+
+def log_writing(s, x, rows, seed):
+    g = rng("logw:" + seed)
+    for entry in rows:
+        k, row = entry[0], entry[1]
+        head = len(entry) > 2
+        y = 82 + k * 44 + g.uniform(-1.5, 1.5)
+        pt.text(s, x + (-34 if head else 0) + g.uniform(-2, 2), y, row, 22 if head else 25, INKW, pt.HAND, "start",
+                op=0.8 if head else 0.9, rotate=g.uniform(-0.7, 0.7), ink=True)
 
 
 def ticket(s, x, y, seed):
@@ -85,9 +110,12 @@ def ticket(s, x, y, seed):
         pts.append((x + 150 + g.uniform(-3, 5), y + i * 9))
     pts += [(x + 150, y + 80), (x, y + 80)]
     s.path("M" + " L".join(f"{fmt(px)},{fmt(py)}" for px, py in pts) + "Z", fill="#c9b98e", transform=tilt)
-    s.rect(x + 10, y + 10, 96, 8, fill=PENCIL, fill_opacity=0.55, transform=tilt)
-    s.rect(x + 10, y + 26, 70, 5, fill=PENCIL, fill_opacity=0.35, transform=tilt)
-    s.rect(x + 10, y + 38, 80, 5, fill=PENCIL, fill_opacity=0.35, transform=tilt)
+    s.begin(transform=tilt)
+    pt.text(s, x + 10, y + 20, "周家湾放映厅", 14, "#3a2a1a", pt.PRINT, "start", weight="bold")
+    pt.text(s, x + 10, y + 40, "腊月初六 20:30", 11, "#3a2a1a", pt.PRINT, "start")
+    pt.text(s, x + 10, y + 58, "《雪夜渡口》", 11, "#3a2a1a", pt.PRINT, "start")
+    pt.text(s, x + 10, y + 74, "票价 贰角", 10, "#3a2a1a", pt.PRINT, "start", op=0.8)
+    s.end()
     s.circle(x + 118, y + 52, 17, fill="none", stroke=ui.VERM, stroke_width=3, stroke_opacity=0.7, transform=tilt)
     s.circle(x + 118, y + 52, 6, fill=ui.VERM, fill_opacity=0.55, transform=tilt)
 
@@ -161,25 +189,21 @@ def log_page(n):
     # cover rim); writing starts right of the red margin
     left, right = 70, 392
     if n == 0:
-        log_entry(s, left, 96, 6, "log0a")
-        ticket(s, 60, 420, "log0")
-        log_entry(s, left, 600, 5, "log0b")
-        log_entry(s, right, 96, 4, "log0c")
-        crowd_sketch(s, 340, 330, 270, 220)
-        log_entry(s, right, 640, 4, "log0d")
+        log_writing(s, left, LOG_PAGES[0][0], "0l")
+        ticket(s, 66, 282, "log0")
+        log_writing(s, right, LOG_PAGES[0][1], "0r")
+        crowd_sketch(s, 344, 196, 266, 200)
     elif n == 1:
-        log_entry(s, left, 96, 9, "log1a")
-        log_entry(s, left, 540, 6, "log1b")
-        log_entry(s, right, 96, 3, "log1c")
+        log_writing(s, left, LOG_PAGES[1][0], "1l")
+        log_writing(s, right, LOG_PAGES[1][1], "1r")
         father_and_son(s, 480, 560)
-        lp.scribble_lines(s, right, 660, 200, 2, 44, "log1d", col=INKW, op=0.6)
     else:
-        log_entry(s, left, 96, 7, "log2a")
-        snow_and_tracks(s, 40, 440, 260, 240)
-        log_entry(s, right, 96, 4, "log2b")
-        # the writing grows larger and looser, then stops halfway down
-        lp.scribble_lines(s, right, 300, 210, 2, 60, "log2c", col=INKW, op=0.55)
-        s.path(brush([(400, 420), (470, 428), (520, 424)], 3, (0.8, 1, 0.5, 0.1)), fill=INKW, fill_opacity=0.5)
+        log_writing(s, left, LOG_PAGES[2][0], "2l")
+        snow_and_tracks(s, 40, 300, 260, 240)
+        log_writing(s, right, LOG_PAGES[2][1], "2r")
+        # the writing stops there; a blot where the pen rested
+        s.path(brush([(400, 300), (470, 308), (520, 304)], 3, (0.8, 1, 0.5, 0.1)), fill=INKW, fill_opacity=0.5)
+        s.circle(524, 304, 5, fill=INKW, fill_opacity=0.7, filter=pt.blur(s, 1))
     return s
 
 
