@@ -1,9 +1,10 @@
 # Chapter one played through by youhe-tool play on the real data, from the
 # title's chapter choice to its ending, three ways: on into chapter two after
-# the sponsored break, back to the title, and with every paid skip taken.
-# Each run must ask for no sound the assets lack.
+# the sponsored break, back to the title, and with every paid skip taken;
+# and the first half again with the checks that the story's steps keep their
+# order (chapter1_guards). Each run must ask for no sound the assets lack.
 set(_chapter1 ${CMAKE_CURRENT_SOURCE_DIR}/play)
-foreach(_run chapter1 chapter1_title chapter1_skips)
+foreach(_run chapter1 chapter1_title chapter1_skips chapter1_guards)
   add_test(NAME play_${_run}
            COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
                    "-DARGS=play;${_chapter1}/${_run}.play;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0

@@ -87,7 +87,17 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       runner.Frame();
     }
-    result.failure = runner.Run(lines);
+    if (!options.afterStep) {
+      result.failure = runner.Run(lines);
+    } else {
+      for (const PlayStep& step : lines.steps) {
+        if (auto bad = runner.Step(step)) {
+          result.failure = PlayFailure{step.line, step.source, *bad};
+          break;
+        }
+        options.afterStep(step);
+      }
+    }
   }
   result.saveString = WriteSaveString(GameManager::playerInfo, SaveLog::Quiet);
   result.sounds = heard.Get();

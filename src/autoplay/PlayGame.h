@@ -5,6 +5,7 @@
 // one picked for `start new`), then the lines are played once the game
 // scene is up. `youhe-tool play` prints what this returns; the soak starts
 // from where a script leaves the story.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct PlayGameOptions {
   std::string dataDir;  // "" = assetsDir/data
   // Play the lines up to and including this line of the script (0: all).
   int lastLine = 0;
+  // Called after every line that held, with the game still up (tests read
+  // the story state there).
+  std::function<void(const PlayStep&)> afterStep;
 };
 
 struct PlayGameResult {

@@ -3,24 +3,61 @@
 
     python3 tools/content/build_data.py
 
+The chapter scripts are the modules chapterN.py beside this file, each with
+a `build(c)` that adds its records to one `model.Content`; they are run in
+chapter order, so a new chapter is a new chapterN.py and nothing else here.
+
 Deterministic: running it twice gives identical files.
 """
 
+import importlib
+import importlib.util
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 
-import chapter1  # noqa: E402
 from model import Content  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+CHAPTER = re.compile(r"^chapter([1-9][0-9]*)\.py$")
 
 
-def build():
+def chapter_scripts(folder=HERE):
+    """The chapter scripts in `folder` as (number, path), in chapter order;
+    a gap in the numbers is an error (a chapter left out by a misnamed file)."""
+    found = sorted((int(m.group(1)), os.path.join(folder, name))
+                   for name in os.listdir(folder) if (m := CHAPTER.match(name)))
+    if not found:
+        raise SystemExit(f"build_data: no chapter scripts (chapterN.py) in {folder}")
+    numbers = [n for n, _ in found]
+    if numbers != list(range(1, len(numbers) + 1)):
+        raise SystemExit(f"build_data: chapter scripts {numbers} in {folder} leave a gap")
+    return found
+
+
+def load(number, path):
+    """The chapter script as a module: the shipped ones by their own name
+    (chapter1, ... : the art scripts import the same modules), any other
+    folder's apart from them."""
+    if os.path.dirname(os.path.abspath(path)) == HERE:
+        module = importlib.import_module(f"chapter{number}")
+    else:
+        spec = importlib.util.spec_from_file_location(f"chapter{number}", path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+    if not callable(getattr(module, "build", None)):
+        raise SystemExit(f"build_data: {path} has no build(c)")
+    return module
+
+
+def build(folder=HERE):
     c = Content()
-    chapter1.build(c)
+    for number, path in chapter_scripts(folder):
+        load(number, path).build(c)
     return c
 
 

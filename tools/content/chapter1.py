@@ -9,8 +9,8 @@ width, height); tools/art/chapter1 draws them from this table.
 
 Switch bookkeeping: each switch the chapter uses is set by an event the
 player cannot skip, so a finished chapter holds exactly the switches the
-chapter-two start state holds. tests: tools/content/test_chapter1.py plays
-the chapter through and compares.
+chapter-two start state holds. tests: tests/play/chapter1.play plays the
+chapter through on the game and compares (expect start 2).
 """
 
 from model import ADD, EQ, GE, LE, SET
