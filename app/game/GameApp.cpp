@@ -31,7 +31,6 @@ void GameApp::ResetGameStatics() {
   GameManager::ResetStatics();
   DataLoader::ResetStatics();
   StartEvent::ResetStatics();
-  StageManager::ResetStatics();
 }
 
 GameApp::GameApp(GameOptions options) : options_(std::move(options)) {

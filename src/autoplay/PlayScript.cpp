@@ -482,7 +482,7 @@ std::optional<std::string> PlayRunner::Read(float maxSeconds) {
 bool PlayRunner::Idle(std::string* what) {
   std::vector<std::string> on;
   if (stage_access::Busy()) on.emplace_back("busy (held by " + stage_access::BusyHolder() + ")");
-  if (StageManager::searchEvent) on.emplace_back("searching");
+  if (StageManager* s = StageManager::Instance(); s && s->Searching()) on.emplace_back("searching");
   if (MaskManager* mask = MaskManager::Instance(); mask && mask->IsCovered()) on.emplace_back("mask covered");
   if (MaskTextShown(MaskManager::Instance())) on.emplace_back("mask text \"" + MaskManager::Instance()->maskText->text + "\" shown");
   if (DialogPanel* panel = ShownDialog())
@@ -715,7 +715,7 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
     }
     case PlayOp::ExpectPanel: {
       StageManager* stage = StageManager::Instance();
-      Node* open = stage ? stage->gamePanel.Get() : nullptr;
+      Node* open = stage ? stage->OpenPanel() : nullptr;
       const std::string openName = open ? open->Name() : "";
       if (s.text == "none") {
         if (!open) return std::nullopt;
@@ -731,7 +731,7 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
     }
     case PlayOp::ExpectMessage: {
       StageManager* stage = StageManager::Instance();
-      const bool waiting = stage && stage->newMessage;
+      const bool waiting = stage && stage->MessageWaiting();
       if (waiting == s.flag) return std::nullopt;
       return waiting ? std::string("a message waits") : std::string("no message waits");
     }

@@ -551,7 +551,7 @@ class Soak {
   }
 
   void WatchPanel(StageManager* stage) {
-    Node* open = stage ? stage->gamePanel.Get() : nullptr;
+    Node* open = stage ? stage->OpenPanel() : nullptr;
     const std::string name = open ? open->Name() : std::string();
     if (name == panelName_) return;
     if (!panelName_.empty() && !(GameManager::playerInfo == panelState_)) ++report_.panelsSolved[panelName_];
@@ -603,9 +603,9 @@ class Soak {
         stuckReported_ = true;
         std::string what;
         if (stage_access::Busy()) what += " busy (held by " + stage_access::BusyHolder() + ")";
-        if (StageManager::searchEvent) what += " searching";
+        if (stage && stage->Searching()) what += " searching";
         if (covered) what += " mask-covered";
-        if (stage && stage->newMessage) what += " message-waiting";
+        if (stage && stage->MessageWaiting()) what += " message-waiting";
         char buf[200];
         std::snprintf(buf, sizeof buf, "held for %.0f s of game time since tap %d (at %.2f) on map %d (%d tweens running):",
                       gameTime_ - heldSince_, heldSinceTap_, heldSince_, GameManager::playerInfo.mapIndex,

@@ -62,6 +62,10 @@ bool PanelBase::TakeHandItem(int item) {
 
 void PanelBase::UnlockTips(const TargetTipsData& page) { UnlockTipsPage(page); }
 
+void PanelBase::SetOwnTips(int record) {
+  if (StageManager* stage = StageManager::Instance()) stage->SetGamePanelTips(record);
+}
+
 void PanelBase::UseUpItem(int item) {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;

@@ -34,6 +34,9 @@ class PanelBase : public Component {
   // Whether `item` is in hand; if so the hand is emptied.
   static bool TakeHandItem(int item);
   static void UnlockTips(const TargetTipsData& page);
+  // The hint record the hint book offers while this panel is open, for a
+  // panel that chooses it itself once it is ready.
+  static void SetOwnTips(int record);
   // Uses up an item whose finding the panel knows by a switch: from the bag
   // or, when the player has put it into one of the nesting dolls, from that
   // doll (the dolls take any item and keep it outside the bag).

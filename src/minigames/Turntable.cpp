@@ -182,7 +182,7 @@ void Turntable::Awake() {
     s.keyImage->color.a = 1;
     s.keyImage->GetNode()->localPosition = {0, 0};
   }
-  if (AllKeysIn()) StageManager::gamePanelTips = kTips;
+  if (AllKeysIn()) SetOwnTips(kTips);
   if (On(kSwitchOpen)) {
     opened_ = true;
     lockObj->localPosition = unlockPos->localPosition;
@@ -235,7 +235,7 @@ void Turntable::RotateObj(const Socket& socket) {
             g->RemoveItem(item, -1);
           }
           SetBusy(false);
-          if (AllKeysIn()) StageManager::gamePanelTips = kTips;
+          if (AllKeysIn()) SetOwnTips(kTips);
         }, Life());
     return;
   }

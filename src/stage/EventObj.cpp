@@ -203,7 +203,7 @@ void EventObj::OnClick() {
   if (!eventData) return;
   Log::Info("Click" + std::to_string(eventData->index));
   StageManager* stage = StageManager::Instance();
-  if (stage_access::Busy() || StageManager::searchEvent || (stage && stage->newMessage)) return;
+  if (stage_access::Busy() || (stage && (stage->Searching() || stage->MessageWaiting()))) return;
   busy_.Take(std::to_string(EventIndex));
   if (EventIndex == kSoupEvent) Statistics::Instance().Event("Story_Event", "Story_Event_On_Click_Soup");
   eventButton->interactable = false;

@@ -57,9 +57,10 @@ void SmallMapObj::CreateNormalEvent() {
 }
 
 void SmallMapObj::HideSelf() {
-  if (stage_access::Busy() || StageManager::searchEvent) return;
+  StageManager* stage = StageManager::Instance();
+  if (stage_access::Busy() || (stage && stage->Searching())) return;
   Log::Info("Hide");
-  if (StageManager* stage = StageManager::Instance()) stage->HideSmallMap();
+  if (stage) stage->HideSmallMap();
 }
 
 }  // namespace yh

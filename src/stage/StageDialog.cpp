@@ -17,12 +17,12 @@ void StageManager::SetShowText(int showDialogIndex, std::function<void()> callba
   Log::Info("对话组" + std::to_string(showDialogIndex));
   GameManager* gm = GameManager::Instance;
   ResManager& registry = gm && gm->resManager ? *gm->resManager : ResManager::Instance();
-  dialogList.clear();
-  targetSeString.clear();
+  runner.dialogList.clear();
+  runner.targetSeString.clear();
   if (auto group = registry.GetDialogGroupDataByIndex(showDialogIndex)) {
-    dialogList.assign(group->dialogList.begin(), group->dialogList.end());
-    targetSeString = group->playSe;
-    if (!targetSeString.empty()) AudioController::PlayEffect(targetSeString);
+    runner.dialogList.assign(group->dialogList.begin(), group->dialogList.end());
+    runner.targetSeString = group->playSe;
+    if (!runner.targetSeString.empty()) AudioController::PlayEffect(runner.targetSeString);
   } else {
     // Treated as a group without lines: the caller's ending still runs.
     Log::Warning("对话组" + std::to_string(showDialogIndex) + "不存在");
@@ -32,10 +32,10 @@ void StageManager::SetShowText(int showDialogIndex, std::function<void()> callba
 
 void StageManager::StartShowAutoText(std::function<void()> callback) {
   // A null line in the data is skipped, not shown.
-  while (!dialogList.empty() && !dialogList.front()) dialogList.pop_front();
-  if (!dialogList.empty()) {
-    std::shared_ptr<const SingleDialogData> line = dialogList.front();
-    dialogList.pop_front();
+  while (!runner.dialogList.empty() && !runner.dialogList.front()) runner.dialogList.pop_front();
+  if (!runner.dialogList.empty()) {
+    std::shared_ptr<const SingleDialogData> line = runner.dialogList.front();
+    runner.dialogList.pop_front();
     LifeRef life = Life();
     auto next = [this, life, callback] {
       if (life.Alive()) StartShowAutoText(callback);
@@ -51,10 +51,10 @@ void StageManager::StartShowAutoText(std::function<void()> callback) {
       panel->GetNode()->SetActive(true);
       panel->ShowDialog(line, next);
     };
-    if (targetData && targetData->showMask) {
+    if (runner.targetData && runner.targetData->showMask) {
       Bus::Instance().Send(ShowMask{});
       Bus::Instance().Send(ShowMaskText{line->dialogTxt, next});
-    } else if (targetData) {
+    } else if (runner.targetData) {
       Bus::Instance().Send(HideMask{showInBox, false});
     } else {
       showInBox();

@@ -25,9 +25,9 @@ void SetMainPanelActive(bool active) {
   if (panel) panel->GetNode()->SetActive(active);
 }
 
-void SetStageNode(NodeRef StageManager::*field, bool active) {
+void SetStageNode(NodeRef MapView::*field, bool active) {
   StageManager* stage = StageManager::Instance();
-  if (Node* n = stage ? (stage->*field).Get() : nullptr) n->SetActive(active);
+  if (Node* n = stage ? (stage->view.*field).Get() : nullptr) n->SetActive(active);
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ void Ending::ShowGirlWord() {
 void Ending::ShowEnding() {
   if (!endingBg || !endingText0 || !endingText1 || !chapter01Obj) return;
   endingBg->GetNode()->SetActive(true);
-  SetStageNode(&StageManager::upShadow, false);
-  SetStageNode(&StageManager::bottomShadow, false);
+  SetStageNode(&MapView::upShadow, false);
+  SetStageNode(&MapView::bottomShadow, false);
   closing_ = Tw::NewSequence();
   closing_.Pause();
   closing_.Append(Tw::Fade(endingBg, 1, 0.5f))
@@ -206,7 +206,7 @@ void Ending::HideObj() {
     if (!life.Alive()) return;
     StageManager* s = StageManager::Instance();
     if (!s) return;
-    if (Node* up = s->upShadow.Get()) up->SetActive(true);
+    if (Node* up = s->view.upShadow.Get()) up->SetActive(true);
     SetMainPanelActive(true);
     s->HideGamePanelAndMoveMap(kChapterTwoMap, true);
   }});

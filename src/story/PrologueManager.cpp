@@ -225,7 +225,7 @@ void PrologueManager::HideObj() {
   if (stage) {
     stage->allowShowPhoneBtn = true;
     // The stage would otherwise keep naming a panel that is gone.
-    if (stage->gamePanel.Get() == GetNode()) stage->gamePanel = NodeRef();
+    stage->panels.Forget(GetNode());
   }
   if (Engine* engine = GetEngine()) engine->Destroy(GetNode());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/CodeConstants.h"
 #include "content/ResManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
@@ -21,7 +22,7 @@ AudioController* gInstance = nullptr;
 LifeRef gInstanceLife;
 
 // Switch on while chapter three runs: its own track replaces the scene music.
-constexpr int kChapterThreeSwitch = 2059;
+using code::kChapterThreeSwitch;
 
 }  // namespace
 

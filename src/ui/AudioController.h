@@ -83,7 +83,7 @@ class AudioController : public Component {
   void StopBGMMusic();  // pauses it
   void ToggleBGMMusic();
   void PlayTitleSceneBGM();
-  // The chapter-three track while switch 2059 is on, else sceneBgm.
+  // The chapter-three track while code::kChapterThreeSwitch is on, else sceneBgm.
   void PlaySceneBGM();
   void PlayMazeBGM();
 

@@ -244,7 +244,10 @@ int GameHarness::ItemCount(int index) const {
 
 int GameHarness::MapIndex() const { return GameManager::playerInfo.mapIndex; }
 bool GameHarness::Busy() const { return stage_access::Busy(); }
-bool GameHarness::Searching() const { return StageManager::searchEvent; }
+bool GameHarness::Searching() const {
+  StageManager* s = StageManager::Instance();
+  return s && s->Searching();
+}
 
 bool GameHarness::MaskCovered() const {
   MaskManager* mask = MaskManager::Instance();

@@ -152,7 +152,7 @@ TEST_F(CameraDiaryPanel, APanelReplacedMidTurnRunsNothingMore) {
   G().Advance(kTurn);
   EXPECT_FALSE(life.Alive());
   ASSERT_TRUE(p->PanelOpen());
-  EXPECT_NE(G().Stage()->gamePanel->Get<PanelBase>(), nullptr);
+  EXPECT_NE(G().Stage()->panels.gamePanel->Get<PanelBase>(), nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class DeskPanel : public ::testing::Test {
   void Reopen() {
     game->Stage()->SetDeskObjPanel();
     game->Advance(0.5f);
-    Node* node = game->Stage()->gamePanel.Get();
+    Node* node = game->Stage()->panels.gamePanel.Get();
     ASSERT_NE(node, nullptr);
     panel = node->Get<DeskObjGame>();
     ASSERT_NE(panel, nullptr);

@@ -39,7 +39,7 @@ class PanelGame {
     Node* n = Find(path);
     return n && n->ActiveInHierarchy();
   }
-  bool PanelOpen() const { return game->Stage()->gamePanel.Get() != nullptr; }
+  bool PanelOpen() const { return game->Stage()->panels.gamePanel.Get() != nullptr; }
   Input& In() { return game->GetEngine().GetInput(); }
 
   std::unique_ptr<GameHarness> game;
@@ -50,7 +50,7 @@ class PanelGame {
   // there is none); remembers the panel's root for paths.
   template <class T>
   T* Opened(const std::string& opener = "the setter") {
-    Node* node = game->Stage()->gamePanel.Get();
+    Node* node = game->Stage()->panels.gamePanel.Get();
     T* panel = node ? node->Get<T>() : nullptr;
     EXPECT_NE(panel, nullptr) << opener << " opened no panel of that kind";
     root = panel ? node->PathFromRoot() : std::string();

@@ -80,7 +80,7 @@ TEST(PigHead, ReopeningRemembersTheWipedDustAndTheTakenBand) {
     // stage opens the panel as its event would.
     p.game->Stage()->SetPigHeadPanel();
     p.game->Advance(0.5f);
-    PigHead* pig = p.game->Stage()->gamePanel->Get<PigHead>();
+    PigHead* pig = p.game->Stage()->panels.gamePanel->Get<PigHead>();
     ASSERT_NE(pig, nullptr);
     p.root = pig->GetNode()->PathFromRoot();
     EXPECT_FALSE(p.Shown("DustImg"));

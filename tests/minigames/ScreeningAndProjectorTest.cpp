@@ -34,7 +34,7 @@ TEST(ScreeningRoom, TheScenePlaysWithoutInputAndThePanelClosesItself) {
     p.game->Frame();
   }
   ASSERT_TRUE(p.PanelOpen());
-  ScreeningRoom* room = p.game->Stage()->gamePanel->Get<ScreeningRoom>();
+  ScreeningRoom* room = p.game->Stage()->panels.gamePanel->Get<ScreeningRoom>();
   ASSERT_NE(room, nullptr);
   p.root = room->GetNode()->PathFromRoot();
   p.game->Advance(0.6f);

@@ -55,7 +55,7 @@ class TemplePanel : public ::testing::Test {
     ASSERT_TRUE(game->WaitIdle());
     ASSERT_TRUE(game->TapEvent(kPhotoEvent));
     game->Advance(1.5f);
-    Node* node = game->Stage()->gamePanel.Get();
+    Node* node = game->Stage()->panels.gamePanel.Get();
     ASSERT_NE(node, nullptr);
     panel = node->Get<T>();
     ASSERT_NE(panel, nullptr);

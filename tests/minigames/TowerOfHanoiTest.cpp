@@ -47,7 +47,7 @@ class CupboardPanel : public ::testing::Test {
   void Reopen() {
     ASSERT_TRUE(game->TapEvent(kCupboardEvent));
     game->Advance(1.5f);
-    Node* node = game->Stage()->gamePanel.Get();
+    Node* node = game->Stage()->panels.gamePanel.Get();
     ASSERT_NE(node, nullptr);
     panel = node->Get<H>();
     ASSERT_NE(panel, nullptr);
@@ -93,7 +93,7 @@ class CupboardPanel : public ::testing::Test {
 
 TEST_F(CupboardPanel, NineMovesFromTheStartOpenTheCompartmentAndGiveTheKey) {
   Open();
-  EXPECT_EQ(StageManager::gamePanelTips, 16);
+  EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, 16);
   ASSERT_TRUE(Tap("Cabinet/StartObj"));
   ASSERT_TRUE(Shown(panel->HanoiObj));
   EXPECT_EQ(Board(), kStart);

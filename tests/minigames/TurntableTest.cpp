@@ -111,7 +111,7 @@ TEST_F(TurntablePanel, KeysGoInAndTheShortestTurnsOpenTheLock) {
     EXPECT_TRUE(G().Switch(kKeySwitches[i]));
     EXPECT_EQ(G().ItemCount(kKeyItems[i]), 0);
   }
-  EXPECT_EQ(StageManager::gamePanelTips, Turntable::kTips);
+  EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, Turntable::kTips);
 
   LockModel model(*lock);
   EXPECT_EQ(model.Matching({0, 0, 0}), 0) << "no heart may match before a key is turned";
@@ -140,7 +140,7 @@ TEST_F(TurntablePanel, TheWrongKeyOrNoneClearsTheHandAndChangesNothing) {
   TapSocket(0);  // empty hand
   EXPECT_FALSE(G().Switch(367));
   EXPECT_FALSE(G().Busy());
-  EXPECT_NE(StageManager::gamePanelTips, Turntable::kTips);
+  EXPECT_NE(StageManager::Instance()->panels.gamePanelTips, Turntable::kTips);
 }
 
 TEST_F(TurntablePanel, WithAKeyMissingTheFittedOnesDoNotTurn) {
@@ -152,7 +152,7 @@ TEST_F(TurntablePanel, WithAKeyMissingTheFittedOnesDoNotTurn) {
 
 TEST_F(TurntablePanel, FiveTurnsBringAKeyAndItsHalvesBack) {
   Open(Courtyard(3));
-  EXPECT_EQ(StageManager::gamePanelTips, Turntable::kTips);
+  EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, Turntable::kTips);
   KeyColor up = lock->upHeart->leftColor, left = lock->leftHeart->rightColor;
   TapSocket(0);
   EXPECT_NEAR(Angle(0), 72, 0.01f);

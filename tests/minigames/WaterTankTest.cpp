@@ -148,7 +148,7 @@ class WaterTankPanel : public ::testing::Test {
   void Reopen() {
     game->Stage()->SetWaterPipePanel();
     game->Advance(0.5f);
-    Node* node = game->Stage()->gamePanel.Get();
+    Node* node = game->Stage()->panels.gamePanel.Get();
     ASSERT_NE(node, nullptr);
     panel = node->Get<WaterTankGame>();
     ASSERT_NE(panel, nullptr);

@@ -45,7 +45,7 @@ struct CameraShutter : ::testing::Test {
     for (const auto& line : g.h.Log().Lines()) n += line.text == "照相机事件";
     return n;
   }
-  bool Flashing() { return g.stage->screenFlashImg->GetNode()->ActiveSelf(); }
+  bool Flashing() { return g.stage->runner.screenFlashImg->GetNode()->ActiveSelf(); }
 };
 
 TEST_F(CameraShutter, ConditionsDecideWhetherTheShotChangesTheStory) {

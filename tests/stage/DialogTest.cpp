@@ -129,7 +129,7 @@ TEST(Dialog, TheCurrentAutomaticEventChoosesMaskOrBox) {
   GameHarness game(OnMap(2006));
   auto covered = std::make_shared<AutoEventData>();
   covered->showMask = true;
-  game.Stage()->targetData = covered;
+  game.Stage()->runner.targetData = covered;
   game.Stage()->SetShowText(200, nullptr);
   MaskManager* mask = MaskManager::Instance();
   ASSERT_NE(mask, nullptr);
@@ -140,7 +140,7 @@ TEST(Dialog, TheCurrentAutomaticEventChoosesMaskOrBox) {
   ASSERT_TRUE(game.FinishDialog());
 
   auto open = std::make_shared<AutoEventData>();
-  game.Stage()->targetData = open;
+  game.Stage()->runner.targetData = open;
   int hides = 0;
   Subscription sub = Bus::Instance().Subscribe<HideMask>([&](const HideMask&) { ++hides; });
   game.Stage()->SetShowText(210, nullptr);  // two lines

@@ -157,8 +157,8 @@ TEST(EventObjTap, TapsAreIgnoredWhileBusySearchingOrAMessageWaits) {
     void (*lock)(StageManager&);
   } cases[] = {
       {"busy", [](StageManager&) { test::HoldBusy(true); }},
-      {"searching", [](StageManager&) { StageManager::searchEvent = true; }},
-      {"message waiting", [](StageManager& s) { s.newMessage = true; }},
+      {"searching", [](StageManager&) { StageManager::Instance()->runner.searchEvent = true; }},
+      {"message waiting", [](StageManager& s) { s.runner.newMessage = true; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,8 +218,8 @@ TEST(EventObjActivation, AMapMoveWinsOverAPanel) {
   ASSERT_TRUE(game.FinishDialog());
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.MapIndex(), 2003);
-  EXPECT_EQ(game.Stage()->curMapData->index, 2003);
-  EXPECT_FALSE(game.Stage()->gamePanel);
+  EXPECT_EQ(game.Stage()->view.curMapData->index, 2003);
+  EXPECT_FALSE(game.Stage()->panels.gamePanel);
   EXPECT_EQ(game.Event(17), nullptr) << "the old map's objects are gone";
   EXPECT_NE(game.Event(30), nullptr);
 }

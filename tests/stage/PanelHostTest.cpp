@@ -52,7 +52,7 @@ struct PanelHost : ::testing::Test {
   ProbePanel* Open(GamePanel value) {
     EXPECT_TRUE(g.stage->SetGamePanel(value));
     g.Run(0.5f);
-    Node* n = g.stage->gamePanel.Get();
+    Node* n = g.stage->panels.gamePanel.Get();
     return n ? n->Get<ProbePanel>() : nullptr;
   }
 };
@@ -65,7 +65,7 @@ TEST_F(PanelHost, OnePanelAtATimeTheNewerWinsWithItsLogLine) {
   EXPECT_TRUE(g.h.Log().Contains(LogLevel::Error, "已经有一个小游戏界面展示了！"));
   g.h.Frame();
   EXPECT_FALSE(firstRef);
-  EXPECT_EQ(g.stage->backGroundCanvas->ChildCount(), 1);
+  EXPECT_EQ(g.stage->panels.backGroundCanvas->ChildCount(), 1);
 }
 
 TEST_F(PanelHost, HintNumberWhileOpenAndClearedOnClose) {
@@ -77,11 +77,11 @@ TEST_F(PanelHost, HintNumberWhileOpenAndClearedOnClose) {
     SCOPED_TRACE(c.value);
     ProbePanel* p = Open(c.value);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(StageManager::gamePanelTips, c.tips);
+    EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, c.tips);
     ASSERT_TRUE(p->ClosePanel());
     g.Run(1);
-    EXPECT_EQ(StageManager::gamePanelTips, -1);
-    EXPECT_FALSE(g.stage->gamePanel);
+    EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, -1);
+    EXPECT_FALSE(g.stage->panels.gamePanel);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(PanelHost, ClosingAlwaysEndsInASearch) {
   auto map = g.reg.GetMapDataByIndex(2000);
   auto follower = RunnerGame::Event(1, 102, {101});
   const_cast<MapData&>(*map).autoEvents = {follower};
-  g.stage->autoEventList = map->autoEvents;
+  g.stage->runner.autoEventList = map->autoEvents;
   ProbePanel* p = Open(3);
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->ClosePanel([&] { g.gm->SetSwitch(101, true); }));

@@ -142,12 +142,12 @@ TEST(PanelTable, EveryBuiltRowOpensItsTemplate) {
     SCOPED_TRACE(row.name);
     (g.stage->*(row.setter))();
     g.Run(0.5f);
-    Node* open = g.stage->gamePanel.Get();
+    Node* open = g.stage->panels.gamePanel.Get();
     ASSERT_NE(open, nullptr) << "the setter opened nothing";
     EXPECT_EQ(open->Name(), row.templateName);
-    EXPECT_EQ(open->Parent(), g.stage->backGroundCanvas.Get());
+    EXPECT_EQ(open->Parent(), g.stage->panels.backGroundCanvas.Get());
     if (row.hint >= 0) {
-      EXPECT_EQ(StageManager::gamePanelTips, row.hint);
+      EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, row.hint);
     }
     g.stage->HideGamePanel();
     g.Run(1);

@@ -17,7 +17,7 @@ TEST(RunnerSearch, LaterEntryRunsFirstAndEarlierRunsOnlyIfStillDue) {
   g.Run(3);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{102, 101}));
   EXPECT_FALSE(stage_access::Busy());
-  EXPECT_FALSE(StageManager::searchEvent);
+  EXPECT_FALSE(StageManager::Instance()->runner.searchEvent);
 }
 
 TEST(RunnerSearch, EmptyPhoneEventHidesEarlierMessagesButNotMapEvents) {
@@ -33,7 +33,7 @@ TEST(RunnerSearch, EmptyPhoneEventHidesEarlierMessagesButNotMapEvents) {
   map->autoEvents = {RunnerGame::Event(5, 105)};
   g.Start(2000);
   g.Run(3);
-  EXPECT_FALSE(g.stage->newMessage);
+  EXPECT_FALSE(g.stage->runner.newMessage);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{105}));
 }
 
@@ -47,10 +47,10 @@ TEST(RunnerSearch, EmptyAutoEventEndsTheRunWithoutSearchAndKeepsTargetData) {
   g.Start(2000);
   g.Run(1);
   EXPECT_TRUE(g.switchesOn.empty()) << "no search may follow the terminator";
-  ASSERT_TRUE(g.stage->targetData);
-  EXPECT_EQ(g.stage->targetData->index, 2);
+  ASSERT_TRUE(g.stage->runner.targetData);
+  EXPECT_EQ(g.stage->runner.targetData->index, 2);
   EXPECT_FALSE(stage_access::Busy());
-  EXPECT_FALSE(StageManager::searchEvent);
+  EXPECT_FALSE(StageManager::Instance()->runner.searchEvent);
 }
 
 TEST(RunnerSearch, ShowMaskWithoutLinesGoesStraightToItsActivation) {
@@ -102,8 +102,8 @@ TEST(RunnerSearch, StartMapOpensThePrologueAndSearchesNothingElse) {
   g.Start(1000);
   g.Run(1);
   EXPECT_TRUE(g.switchesOn.empty());
-  EXPECT_FALSE(g.stage->newMessage);
-  EXPECT_TRUE(g.stage->gamePanel);
+  EXPECT_FALSE(g.stage->runner.newMessage);
+  EXPECT_TRUE(g.stage->panels.gamePanel);
 }
 
 TEST(RunnerSearch, BgmNamesArePaddedToTwoDigits) {

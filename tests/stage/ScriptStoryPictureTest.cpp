@@ -23,7 +23,7 @@ TEST(StoryPicture, TheSamePictureAgainDoesNotFadeOut) {
     second->showImage = c.second;
     map->autoEvents = {second, first};
     g.Start(2000);
-    Image* picture = g.stage->storyImg;
+    Image* picture = g.stage->runner.storyImg;
     ASSERT_NE(picture, nullptr);
     float lowest = 1;
     for (int frame = 0; frame < 180 && g.switchesOn.size() < 2; ++frame) {
@@ -32,7 +32,7 @@ TEST(StoryPicture, TheSamePictureAgainDoesNotFadeOut) {
     }
     ASSERT_EQ(g.switchesOn, (std::vector<int>{101, 102}));
     EXPECT_EQ(lowest < 0.5f, c.dips) << "lowest alpha " << lowest;
-    EXPECT_EQ(g.stage->showStoryImgIndex, c.second);
+    EXPECT_EQ(g.stage->runner.showStoryImgIndex, c.second);
     EXPECT_TRUE(picture->GetNode()->ActiveSelf());
     EXPECT_FLOAT_EQ(picture->color.a, 1);
   }

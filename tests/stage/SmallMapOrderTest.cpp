@@ -36,7 +36,7 @@ struct SmallMapOrder : ::testing::Test {
     g.Run(2);
   }
   bool TapExit() {
-    SmallMapObj* panel = g.stage->smallMapObj.Get();
+    SmallMapObj* panel = g.stage->runner.smallMapObj.Get();
     if (!panel) return false;
     Node* n = panel->exitBtn->GetNode();
     const Vec2 at = Harness::CentreOf(*n);
@@ -61,19 +61,19 @@ TEST_F(SmallMapOrder, OpenRunsItsOwnEventsFirstAndCloseRunsExitsLastFirstThenThe
 
   Open();
   EXPECT_EQ(g.switchesOn, (std::vector<int>{201, 210}));
-  EXPECT_EQ(g.stage->smallMapIndex, kSmallMap);
+  EXPECT_EQ(g.stage->runner.smallMapIndex, kSmallMap);
   EXPECT_FALSE(stage_access::Busy());
 
   g.switchesOn.clear();
   ASSERT_TRUE(TapExit());
   g.Run(3);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{222, 221, 230}));
-  EXPECT_FALSE(g.stage->smallMapObj);
-  EXPECT_EQ(g.stage->smallMapIndex, -1);
-  EXPECT_FALSE(g.stage->isExitEvent);
-  EXPECT_TRUE(g.stage->smallExitAutoEventList.empty());
+  EXPECT_FALSE(g.stage->runner.smallMapObj);
+  EXPECT_EQ(g.stage->runner.smallMapIndex, -1);
+  EXPECT_FALSE(g.stage->runner.isExitEvent);
+  EXPECT_TRUE(g.stage->runner.smallExitAutoEventList.empty());
   EXPECT_FALSE(stage_access::Busy());
-  EXPECT_FALSE(StageManager::searchEvent);
+  EXPECT_FALSE(StageManager::Instance()->runner.searchEvent);
 }
 
 TEST_F(SmallMapOrder, ADueEmptyExitEventHidesTheExitsBeforeItButNotTheMapsEvents) {
@@ -90,7 +90,7 @@ TEST_F(SmallMapOrder, ADueEmptyExitEventHidesTheExitsBeforeItButNotTheMapsEvents
   ASSERT_TRUE(TapExit());
   g.Run(3);
   EXPECT_EQ(g.switchesOn, (std::vector<int>{240}));
-  EXPECT_FALSE(g.stage->isExitEvent);
+  EXPECT_FALSE(g.stage->runner.isExitEvent);
   EXPECT_FALSE(stage_access::Busy());
 }
 
@@ -103,16 +103,16 @@ TEST_F(SmallMapOrder, TheExitButtonWaitsWhileAnEventOrASearchRuns) {
   for (Case c : {Case{true, false}, Case{false, true}}) {
     SCOPED_TRACE(c.busy ? "busy" : "searching");
     test::HoldBusy(c.busy);
-    StageManager::searchEvent = c.searching;
+    StageManager::Instance()->runner.searchEvent = c.searching;
     ASSERT_TRUE(TapExit());
     g.Run(0.5f);
-    EXPECT_TRUE(g.stage->smallMapObj) << "the small map must stay open";
+    EXPECT_TRUE(g.stage->runner.smallMapObj) << "the small map must stay open";
   }
   test::HoldBusy(false);
-  StageManager::searchEvent = false;
+  StageManager::Instance()->runner.searchEvent = false;
   ASSERT_TRUE(TapExit());
   g.Run(1);
-  EXPECT_FALSE(g.stage->smallMapObj);
+  EXPECT_FALSE(g.stage->runner.smallMapObj);
 }
 
 }  // namespace

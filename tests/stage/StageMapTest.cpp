@@ -49,7 +49,7 @@ TEST(StageLight, TwinklePatternRepeats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness game(OnMap(c.map, 0));
-    Image* light = game.Stage()->lightImg;
+    Image* light = game.Stage()->view.lightImg;
     ASSERT_TRUE(light->GetNode()->ActiveSelf());
     float now = 0;
     for (const Sample& s : c.samples) {
@@ -68,17 +68,17 @@ TEST(StageLight, TwinklePatternRepeats) {
 
 TEST(StageLight, AMapWithoutALightShowsNoneEvenWhenItTwinkles) {
   GameHarness game(OnMap(2005));
-  EXPECT_FALSE(game.Stage()->lightImg->GetNode()->ActiveSelf());
-  EXPECT_FALSE(game.Stage()->twincleQuence.IsValid());
+  EXPECT_FALSE(game.Stage()->view.lightImg->GetNode()->ActiveSelf());
+  EXPECT_FALSE(game.Stage()->view.twincleQuence.IsValid());
 }
 
 TEST(StageLight, LeavingAMapStopsItsTwinkle) {
   GameHarness game(OnMap(2004));
-  ASSERT_TRUE(game.Stage()->twincleQuence.IsValid());
+  ASSERT_TRUE(game.Stage()->view.twincleQuence.IsValid());
   game.Stage()->OnMoveMap(2002, false);
   ASSERT_TRUE(game.WaitIdle());
-  EXPECT_FALSE(game.Stage()->twincleQuence.IsValid());
-  EXPECT_FALSE(game.Stage()->lightImg->GetNode()->ActiveSelf());
+  EXPECT_FALSE(game.Stage()->view.twincleQuence.IsValid());
+  EXPECT_FALSE(game.Stage()->view.lightImg->GetNode()->ActiveSelf());
 }
 
 TEST(StageMaps, EnteringAMapClosesTheOpenSmallMapWithoutItsExitEvents) {
@@ -86,18 +86,18 @@ TEST(StageMaps, EnteringAMapClosesTheOpenSmallMapWithoutItsExitEvents) {
   ASSERT_TRUE(game.TapEvent(50));  // opens small map 5
   ASSERT_TRUE(game.WaitIdle());
   StageManager* stage = game.Stage();
-  ASSERT_TRUE(stage->smallMapObj);
-  EXPECT_EQ(stage->smallMapIndex, 5);
+  ASSERT_TRUE(stage->runner.smallMapObj);
+  EXPECT_EQ(stage->runner.smallMapIndex, 5);
   ASSERT_NE(game.Event(51), nullptr) << "small-map objects are found after the map's";
 
   ASSERT_TRUE(game.TapEvent(51));  // its activation moves to map 2002
   ASSERT_TRUE(game.FinishDialog());
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.MapIndex(), 2002);
-  EXPECT_FALSE(stage->smallMapObj);
-  EXPECT_EQ(stage->smallMapIndex, -1);
-  EXPECT_TRUE(stage->smallAutoEventList.empty());
-  EXPECT_FALSE(stage->isShowSmallMapPanel);
+  EXPECT_FALSE(stage->runner.smallMapObj);
+  EXPECT_EQ(stage->runner.smallMapIndex, -1);
+  EXPECT_TRUE(stage->runner.smallAutoEventList.empty());
+  EXPECT_FALSE(stage->runner.isShowSmallMapPanel);
   EXPECT_EQ(game.Event(51), nullptr);
   EXPECT_FALSE(game.Switch(150)) << "the small map's exit event did not run";
 }
@@ -115,19 +115,19 @@ TEST(StageMaps, OnlyAPlayerMapMoveClearsTheSmallMapFlag) {
     SCOPED_TRACE(c.name);
     GameHarness game(OnMap(2001));
     StageManager* stage = game.Stage();
-    stage->isShowSmallMapPanel = true;  // as an open small map leaves them
+    stage->runner.isShowSmallMapPanel = true;  // as an open small map leaves them
     stage->SetPhoneBtnActive(false);
     if (c.byRunner) {
       auto event = std::make_shared<AutoEventData>();
       event->targetMapIndex = 2002;
-      stage->targetData = event;
-      stage->OnMoveMap();
+      stage->runner.targetData = event;
+      stage->runner.OnMoveMap();
     } else {
       stage->OnMoveMap(2002, false);
     }
     ASSERT_TRUE(game.WaitIdle());
     EXPECT_EQ(game.MapIndex(), 2002);
-    EXPECT_EQ(stage->isShowSmallMapPanel, c.flagAfter);
+    EXPECT_EQ(stage->runner.isShowSmallMapPanel, c.flagAfter);
     MainPanel* panel = stage->mainPanel.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->phoneBtn->GetNode()->ActiveSelf(), !c.flagAfter)
@@ -154,15 +154,15 @@ TEST(StageMaps, ThePhoneButtonStaysHiddenWhileTheLostPhoneSwitchIsOn) {
 TEST(StageMaps, ClosingAPanelToMoveMapKeepsTheScreenCoveredUntilTheNewMapIsUp) {
   GameHarness game(OnMap(2001));
   StageManager* stage = game.Stage();
-  Node* panel = stage->backGroundCanvas.Get()->CreateChild("SomePanel");
-  stage->gamePanel = panel;
-  StageManager::gamePanelTips = 16;
+  Node* panel = stage->panels.backGroundCanvas.Get()->CreateChild("SomePanel");
+  stage->panels.gamePanel = panel;
+  StageManager::Instance()->panels.gamePanelTips = 16;
   std::vector<int> order;  // 1 HideMask, 2 map shown
   Subscription hide = Bus::Instance().Subscribe<HideMask>([&](const HideMask&) { order.push_back(1); });
   Subscription shown = Bus::Instance().Subscribe<HidePrologue>([&](const HidePrologue&) { order.push_back(2); });
   stage->HideGamePanelAndMoveMap(2002, false);
-  EXPECT_FALSE(stage->gamePanel);
-  EXPECT_EQ(StageManager::gamePanelTips, -1);
+  EXPECT_FALSE(stage->panels.gamePanel);
+  EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, -1);
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_EQ(game.MapIndex(), 2002);
   ASSERT_FALSE(order.empty());
@@ -171,7 +171,7 @@ TEST(StageMaps, ClosingAPanelToMoveMapKeepsTheScreenCoveredUntilTheNewMapIsUp) {
 
 TEST(StageMaps, AMissingMapPictureKeepsThePreviousOne) {
   GameHarness game(OnMap(2001));
-  Image* map = game.Stage()->mapImg;
+  Image* map = game.Stage()->view.mapImg;
   auto picture = game.Registry().GetSprite("MapImage", "1000");
   ASSERT_NE(picture, nullptr);
   map->sprite = picture;
@@ -196,7 +196,7 @@ TEST(StageHand, TheBackgroundDropsTheHandAndAlwaysAnnouncesIt) {
 
 TEST(StageShadow, TheOverlayFollowsTheMapAndTheDebugKeysAndDropsASpotEveryFourSeconds) {
   GameHarness game(OnMap(2003));  // a map with the shadow
-  Node* overlay = game.Stage()->blackPointPanel.Get();
+  Node* overlay = game.Stage()->view.blackPointPanel.Get();
   ASSERT_NE(overlay, nullptr);
   EXPECT_TRUE(overlay->ActiveSelf());
   Node* spot = overlay->ChildAt(0);
@@ -240,14 +240,14 @@ TEST(StageLifecycle, ANewStageStartsWithTheGameWideFlagsCleared) {
   GameOptions o = OnMap(2001);
   o.startScene = false;
   GameHarness game(o);
-  // What a previous game in this process may have left behind.
+  // The flags are the stage's own (no statics): nothing of a previous game
+  // in this process can be left behind, and a hold taken with no stage
+  // running does nothing.
   test::HoldBusy(true);
-  StageManager::searchEvent = true;
-  StageManager::gamePanelTips = 16;
   ASSERT_TRUE(game.StartGame());
   EXPECT_FALSE(game.Busy());
   EXPECT_FALSE(game.Searching());
-  EXPECT_EQ(StageManager::gamePanelTips, -1);
+  EXPECT_EQ(StageManager::Instance()->panels.gamePanelTips, -1);
   ASSERT_TRUE(game.TapEvent(10));
   EXPECT_TRUE(game.DialogShown());
   EXPECT_EQ(GameManager::Instance->GetStageManager(), game.Stage()) << "the stage registered itself";
@@ -276,8 +276,8 @@ TEST(StageMaps, FaultyMapDataLeavesThePlayerInControl) {
     game.Stage()->OnMoveMap(c.map, false);
     ASSERT_TRUE(game.WaitIdle());
     EXPECT_TRUE(game.LogHas(c.logged));
-    EXPECT_EQ(game.Stage()->curMapData->index, c.mapAfter);
-    EXPECT_EQ(game.Stage()->lightImg->GetNode()->ActiveSelf(), c.lightShown);
+    EXPECT_EQ(game.Stage()->view.curMapData->index, c.mapAfter);
+    EXPECT_EQ(game.Stage()->view.lightImg->GetNode()->ActiveSelf(), c.lightShown);
     EXPECT_FALSE(game.Busy());
   }
 }

@@ -326,12 +326,14 @@ TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
   prefs.SetString("Agreement", "ture");
   Launch();
   test::HoldBusy(true);
-  StageManager::searchEvent = true;
-  StageManager::gamePanelTips = 7;
+  if (StageManager* s = StageManager::Instance()) {
+    s->runner.searchEvent = true;
+    s->panels.gamePanelTips = 7;
+  }
   Launch();
   EXPECT_FALSE(stage_access::Busy());
-  EXPECT_FALSE(StageManager::searchEvent);
-  EXPECT_EQ(StageManager::gamePanelTips, -1);
+  EXPECT_EQ(stage_access::GamePanelTips(), -1);
+  if (StageManager* s = StageManager::Instance()) EXPECT_FALSE(s->Searching());
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(EndingTest, GoingOnWithTheVideoEntersChapterTwo) {
   EXPECT_TRUE(game->Switch(450));
   EXPECT_TRUE(game->Switch(701));
   EXPECT_EQ(EndingPanel(*game), nullptr);
-  EXPECT_EQ(game->Stage()->gamePanel.Get(), nullptr);
+  EXPECT_EQ(game->Stage()->panels.gamePanel.Get(), nullptr);
   EXPECT_TRUE(Shown(*game, "MainPanel"));
   EXPECT_TRUE(Shown(*game, "UpShadow"));
   EXPECT_TRUE(loader.loads.empty()) << "chapter two goes on without the title";

@@ -95,7 +95,7 @@ TEST(Prologue, PlaysFromTheRiversideToTheFerry) {
   EXPECT_EQ(game->MapIndex(), 1001);
   EXPECT_TRUE(game->Switch(0));
   EXPECT_EQ(Prologue(*game), nullptr) << "showing a map ends the prologue";
-  EXPECT_EQ(game->Stage()->gamePanel.Get(), nullptr);
+  EXPECT_EQ(game->Stage()->panels.gamePanel.Get(), nullptr);
   EXPECT_TRUE(game->Stage()->allowShowPhoneBtn);
   for (int item : {212, 213, 214}) EXPECT_EQ(game->ItemCount(item), 0) << item;
 }
@@ -239,7 +239,7 @@ TEST(Prologue, EndsWithTheNextMapAndLeavesNothingRunning) {
     Bus::Instance().Send(HidePrologue{});  // as a map display does, mid-line
     game->Frame();
     EXPECT_EQ(Prologue(*game), nullptr);
-    EXPECT_EQ(game->Stage()->gamePanel.Get(), nullptr);
+    EXPECT_EQ(game->Stage()->panels.gamePanel.Get(), nullptr);
     ASSERT_TRUE(game->FinishDialog());
     EXPECT_EQ(game->ItemCount(213), 0) << "the gone ghost's flower is not given";
   }
@@ -253,7 +253,7 @@ TEST(Prologue, EndsWithTheNextMapAndLeavesNothingRunning) {
     game->Advance(3.0f);
     EXPECT_EQ(Prologue(*game), nullptr);
     EXPECT_FALSE(Shown(*game, "SmallMapObj")) << "a gone prologue opens no small map";
-    EXPECT_EQ(game->Stage()->gamePanel.Get(), nullptr);
+    EXPECT_EQ(game->Stage()->panels.gamePanel.Get(), nullptr);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Widgets.h"
 #include "stage/RunnerHelpers.h"
+#include "stage/AutoEventRunner.h"
 #include "stage/StageManager.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
@@ -22,14 +23,14 @@ void Flash(Image* img) {
 }
 }  // namespace
 
-void StageManager::OnShutter() {
-  if (busy_.Busy()) return;
+void AutoEventRunner::OnShutter() {
+  if (stage_.Busy().Busy()) return;
   cameraBusy_.Take();
   AudioController::PlayEffect("照相机");
   Flash(cameraFlashImg);
   Flash(screenFlashImg);
   if (cameraFlashImg) {
-    Tw::Fade(cameraFlashImg, 0, kFlashTime).OnComplete([this] { cameraFlashImg->GetNode()->SetActive(false); }, Life());
+    Tw::Fade(cameraFlashImg, 0, kFlashTime).OnComplete([this] { cameraFlashImg->GetNode()->SetActive(false); }, stage_.Life());
   }
   if (!screenFlashImg) {
     OnCameraEvent();
@@ -38,22 +39,22 @@ void StageManager::OnShutter() {
   Tw::Fade(screenFlashImg, 0, kFlashTime).OnComplete([this] {
     screenFlashImg->GetNode()->SetActive(false);
     OnCameraEvent();
-  }, Life());
+  }, stage_.Life());
 }
 
-void StageManager::OnCameraEvent() {
+void AutoEventRunner::OnCameraEvent() {
   Log::Info("照相机事件");
-  if (!curMapData) {
+  if (!stage_.view.curMapData) {
     cameraBusy_.Release();
     return;
   }
-  for (int s : curMapData->cameraShowSwitch) {
+  for (int s : stage_.view.curMapData->cameraShowSwitch) {
     if (!runner::GetSwitch(s)) {
       cameraBusy_.Release();
       return;
     }
   }
-  if (!ConditionsHold({}, curMapData->cameraShowVariable)) {
+  if (!ConditionsHold({}, stage_.view.curMapData->cameraShowVariable)) {
     cameraBusy_.Release();
     return;
   }
@@ -63,16 +64,16 @@ void StageManager::OnCameraEvent() {
   RunCameraEvent();
 }
 
-void StageManager::RunCameraEvent() {
+void AutoEventRunner::RunCameraEvent() {
   cameraBusy_.Take();
-  if (!runCameraEvent || !curMapData) {
+  if (!runCameraEvent || !stage_.view.curMapData) {
     cameraBusy_.Release();
     return;
   }
   runCameraEvent = false;
   if (GameManager* gm = runner::Game()) {
-    for (const auto& [index, value] : curMapData->cameraActivationSwitch) gm->SetSwitch(index, value);
-    for (const auto& [index, value] : curMapData->cameraActivationVariable) gm->SetVariable(index, value);
+    for (const auto& [index, value] : stage_.view.curMapData->cameraActivationSwitch) gm->SetSwitch(index, value);
+    for (const auto& [index, value] : stage_.view.curMapData->cameraActivationVariable) gm->SetVariable(index, value);
   }
   cameraBusy_.Release();
   SearchEvent();

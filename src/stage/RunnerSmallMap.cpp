@@ -7,16 +7,13 @@
 #include "engine/scene/Template.h"
 #include "stage/RunnerHelpers.h"
 #include "stage/SmallMapObj.h"
+#include "stage/AutoEventRunner.h"
 #include "stage/StageManager.h"
 
 namespace yh {
 
-namespace {
-constexpr int kPhoneGoneSwitch = 2059;
-}
-
-void StageManager::ShowSmallMapEvent(int SmallMapIndex) {
-  Engine* engine = GetEngine();
+void AutoEventRunner::ShowSmallMapEvent(int SmallMapIndex) {
+  Engine* engine = stage_.GetEngine();
   // Only one small map is kept: an older one still open goes (without its
   // exit events) so that no stray panel keeps live buttons.
   if (SmallMapObj* old = smallMapObj.Get(); old && engine) engine->Destroy(old->GetNode());
@@ -34,7 +31,7 @@ void StageManager::ShowSmallMapEvent(int SmallMapIndex) {
   if (!record) Log::Error("小地图" + std::to_string(SmallMapIndex) + "没有记录");
 
   isShowSmallMapPanel = true;
-  SetPhoneBtnActive(false);
+  stage_.SetPhoneBtnActive(false);
   smallMapIndex = SmallMapIndex;
   panel->InitData(record);
   smallMapObj = panel;
@@ -43,19 +40,27 @@ void StageManager::ShowSmallMapEvent(int SmallMapIndex) {
   SearchEvent();
 }
 
-void StageManager::HideSmallMap() {
+void AutoEventRunner::HideSmallMap() {
   smallMapBusy_.Take();
   if (SmallMapObj* panel = smallMapObj.Get()) {
-    if (Engine* engine = GetEngine()) engine->Destroy(panel->GetNode());
+    if (Engine* engine = stage_.GetEngine()) engine->Destroy(panel->GetNode());
   } else {
     Log::Error("空");
   }
   smallMapObj.Reset();
   smallAutoEventList.clear();
   isShowSmallMapPanel = false;
-  if (!runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
+  stage_.RestorePhoneBtn();
   smallMapIndex = -1;
   SearchExitEvent();
+}
+
+void AutoEventRunner::DropSmallMap() {
+  Engine* engine = stage_.GetEngine();
+  smallMapIndex = -1;
+  if (SmallMapObj* small = smallMapObj.Get(); small && engine) engine->Destroy(small->GetNode());
+  smallMapObj.Reset();
+  smallAutoEventList.clear();
 }
 
 }  // namespace yh

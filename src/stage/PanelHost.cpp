@@ -1,44 +1,35 @@
-// The mini-game panel host: at most one panel over the map. A setter runs
-// while the screen is covered, builds the panel from its template under
-// backGroundCanvas and uncovers the screen; the panel, when done, covers the
-// screen and asks for HideGamePanel, which destroys it behind the mask and
-// resumes the automatic-event search. A panel never destroys itself.
+#include "stage/PanelHost.h"
+
 #include "engine/Engine.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "stage/GamePanel.h"
-#include "stage/PhonePanel.h"
 #include "stage/RunnerHelpers.h"
-#include "stage/SmallMapObj.h"
 #include "stage/StageManager.h"
 
 namespace yh {
 
-namespace {
-constexpr int kPhoneGoneSwitch = 2059;
-}
-
-void StageManager::RegisterRunner(TemplateRegistry& registry) {
-  registry.Register<PhonePanel>("PhonePanel");
-  registry.Register<SmallMapObj>("SmallMapObj");
-}
-
-bool StageManager::SetGamePanel(GamePanel value) {
+bool PanelHost::SetGamePanel(GamePanel value) {
   const PanelRow* row = FindPanelRow(value);
   if (!row) {
     Log::Error("没有这个小游戏界面: " + std::to_string(value));
     return false;
   }
-  (this->*(row->setter))();
+  (stage_.*(row->setter))();
   return true;
 }
 
-Node* StageManager::CopyTelevisionPanel() {
+void PanelHost::HoldForPanel(bool busy) {
+  if (busy) panelBusy_.Take(openPanelName_);
+  else panelBusy_.Release();
+}
+
+Node* PanelHost::CopyTelevisionPanel() {
   // The engine has no node cloning; the scene's television is a switched-off
   // instance of its template, so a fresh instance of the same template is
   // the copy. The scene object is put back as it was (switched off).
-  Engine* engine = GetEngine();
+  Engine* engine = stage_.GetEngine();
   if (!engine) return nullptr;
   Node* scene = TelevisionGame.Get();
   const std::string name = scene ? scene->Name() : std::string("TelevisionGame");
@@ -48,18 +39,13 @@ Node* StageManager::CopyTelevisionPanel() {
   return copy;
 }
 
-void StageManager::HoldForPanel(bool busy) {
-  if (busy) panelBusy_.Take(openPanelName_);
-  else panelBusy_.Release();
-}
-
-void StageManager::OpenGamePanel(int value) {
+void PanelHost::OpenGamePanel(int value) {
   const PanelRow* row = FindPanelRow(value);
   if (!row) {
     Log::Error("没有这个小游戏界面: " + std::to_string(value));
     return;
   }
-  Engine* engine = GetEngine();
+  Engine* engine = stage_.GetEngine();
   if (Node* old = gamePanel.Get()) {
     Log::Error("已经有一个小游戏界面展示了！");
     if (engine) engine->Destroy(old);
@@ -78,39 +64,50 @@ void StageManager::OpenGamePanel(int value) {
     // No new search here: the prologue is opened by the search itself and
     // would be asked for again at once.
     Log::Error(std::string("小游戏界面无法创建: ") + row->name + " (" + row->templateName + ")");
-    searchEvent = false;
+    stage_.runner.searchEvent = false;
     HideMask uncover;
-    uncover.callBack = runner::WhileAlive(Life(), [this] {
-      panelHostBusy_.Release();
-      if (!isShowSmallMapPanel && !runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
+    uncover.callBack = runner::WhileAlive(stage_.Life(), [this] {
+      panelBusy_.Release();
+      if (!stage_.runner.isShowSmallMapPanel) stage_.RestorePhoneBtn();
     });
     Bus::Instance().Send(uncover);
     return;
   }
   gamePanel = panel;
   openPanelName_ = row->name;
-  SetPhoneBtnActive(false);
+  stage_.SetPhoneBtnActive(false);
 
   HideMask uncover;
   if (row->special == PanelSpecial::PlayPrologue) {
-    uncover.callBack = runner::WhileAlive(Life(), [] { Bus::Instance().Send(PlayPrologue{}); });
+    uncover.callBack = runner::WhileAlive(stage_.Life(), [] { Bus::Instance().Send(PlayPrologue{}); });
   }
   Bus::Instance().Send(uncover);
 }
 
-void StageManager::HideGamePanel() {
+void PanelHost::HideGamePanel() {
   if (Node* panel = gamePanel.Get()) {
-    if (Engine* engine = GetEngine()) engine->Destroy(panel);
+    if (Engine* engine = stage_.GetEngine()) engine->Destroy(panel);
   }
   gamePanel = NodeRef();
   gamePanelTips = -1;
   HideMask uncover;
-  uncover.callBack = runner::WhileAlive(Life(), [this] {
-    panelHostBusy_.Release();
-    if (!runner::GetSwitch(kPhoneGoneSwitch)) SetPhoneBtnActive(true);
-    SearchEvent();
+  uncover.callBack = runner::WhileAlive(stage_.Life(), [this] {
+    panelBusy_.Release();
+    stage_.RestorePhoneBtn();
+    stage_.runner.SearchEvent();
   });
   Bus::Instance().Send(uncover);
+}
+
+void PanelHost::HideGamePanelAndMoveMap(int mapIndex, bool isCloseEye) {
+  if (Node* panel = gamePanel.Get(); panel && stage_.GetEngine()) stage_.GetEngine()->Destroy(panel);
+  gamePanel = NodeRef();
+  gamePanelTips = -1;
+  stage_.OnMoveMap(mapIndex, isCloseEye);
+}
+
+void PanelHost::Forget(const Node* panel) {
+  if (panel && gamePanel.Get() == panel) gamePanel = NodeRef();
 }
 
 }  // namespace yh

@@ -7,31 +7,32 @@
 #include "engine/scene/Widgets.h"
 #include "stage/PhonePanel.h"
 #include "stage/RunnerHelpers.h"
+#include "stage/AutoEventRunner.h"
 #include "stage/StageManager.h"
 #include "state/GameManager.h"
 #include "ui/MainPanel.h"
 
 namespace yh {
 
-void StageManager::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
+void AutoEventRunner::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
   if (!data) return;
   Log::Info("执行手机事件" + std::to_string(data->index));
   targetData = data;
   newMessage = true;
-  if (PhonePanel* phone = phonePanel.Get()) phone->SetMessageImg(runner::SpriteOf("PhoneImage", data->showPhoneImg));
+  if (PhonePanel* phone = stage_.phonePanel.Get()) phone->SetMessageImg(runner::SpriteOf("PhoneImage", data->showPhoneImg));
   GameManager::playerInfo.showMessage = data->showPhoneImg;
   phoneBusy_.Release();
   searchEvent = false;
   // A message can come due right after a map change, while the screen is
   // still covered; the player must see the shaking phone to go on.
   Bus::Instance().Send(HideMask{});
-  if (MainPanel* panel = mainPanel.Get()) panel->PhoneShake();
+  if (MainPanel* panel = stage_.mainPanel.Get()) panel->PhoneShake();
 }
 
-void StageManager::OnPhoneClick() {
-  if (MainPanel* panel = mainPanel.Get()) panel->PausePhoneShake();
-  if (busy_.Busy() || searchEvent) return;
-  PhonePanel* phone = phonePanel.Get();
+void AutoEventRunner::OnPhoneClick() {
+  if (MainPanel* panel = stage_.mainPanel.Get()) panel->PausePhoneShake();
+  if (stage_.Busy().Busy() || searchEvent) return;
+  PhonePanel* phone = stage_.phonePanel.Get();
   if (phone) phone->Show();
   if (!newMessage) return;
 
@@ -48,7 +49,7 @@ void StageManager::OnPhoneClick() {
     return;
   }
   phoneImg->GetNode()->SetActive(true);
-  Tw::Fade(phoneImg, 1, 0.25f).SetEase(Ease::Linear).OnComplete(opened, Life());
+  Tw::Fade(phoneImg, 1, 0.25f).SetEase(Ease::Linear).OnComplete(opened, stage_.Life());
 }
 
 }  // namespace yh

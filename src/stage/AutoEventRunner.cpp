@@ -1,9 +1,5 @@
-// The automatic-event runner: after every map display and every event it
-// looks for the next due event (phone messages first, then the open small
-// map's, then the map's, each list from its last entry), runs it through the
-// fixed pipeline (mask, story picture, phone picture, moves, dialogue, state
-// writes, wait, map change) and looks again, until nothing is due. At most one
-// event is in the pipeline (targetData); there is no queue.
+#include "stage/AutoEventRunner.h"
+
 #include <algorithm>
 
 #include "content/ResManager.h"
@@ -53,8 +49,8 @@ void SaveGame() {
 
 }  // namespace
 
-std::function<void()> StageManager::RunnerStep(void (StageManager::*step)()) {
-  return [this, life = Life(), generation = runnerGeneration, step] {
+std::function<void()> AutoEventRunner::RunnerStep(void (AutoEventRunner::*step)()) {
+  return [this, life = stage_.Life(), generation = runnerGeneration, step] {
     if (!life.Alive()) return;
     if (generation != runnerGeneration) {
       Log::Warning("事件步骤已过期，忽略");
@@ -64,7 +60,7 @@ std::function<void()> StageManager::RunnerStep(void (StageManager::*step)()) {
   };
 }
 
-void StageManager::SearchEvent() {
+void AutoEventRunner::SearchEvent() {
   Log::Info("开始寻找可以自动执行的事件");
   ++runnerGeneration;
   runnerBusy_.Take();
@@ -73,8 +69,8 @@ void StageManager::SearchEvent() {
 
   // The prologue panel takes the whole start map; nothing else is searched
   // there until it (or its small map) moves the player on.
-  if (curMapData && curMapData->index == Const::startMapIndex && !gamePanel) {
-    SetPrologueData();
+  if (stage_.view.curMapData && stage_.view.curMapData->index == Const::startMapIndex && !stage_.panels.gamePanel) {
+    stage_.SetPrologueData();
     return;
   }
 
@@ -106,7 +102,7 @@ void StageManager::SearchEvent() {
   searchEvent = false;
 }
 
-void StageManager::SearchExitEvent() {
+void AutoEventRunner::SearchExitEvent() {
   for (auto it = smallExitAutoEventList.rbegin(); it != smallExitAutoEventList.rend(); ++it) {
     if (!*it) continue;
     const AutoEventData& e = **it;
@@ -128,7 +124,7 @@ void StageManager::SearchExitEvent() {
   SearchEvent();
 }
 
-void StageManager::RunAutoEvent(std::shared_ptr<const AutoEventData> data) {
+void AutoEventRunner::RunAutoEvent(std::shared_ptr<const AutoEventData> data) {
   if (!data) {
     Log::Error("执行自动事件: 没有事件");
     SelectMap();
@@ -173,26 +169,26 @@ void StageManager::RunAutoEvent(std::shared_ptr<const AutoEventData> data) {
   if (data->showMask) {
     ShowMask m;
     m.isCloseEye = data->isOpenEye;
-    m.callBack = RunnerStep(&StageManager::StartShowStoryImg);
+    m.callBack = RunnerStep(&AutoEventRunner::StartShowStoryImg);
     Bus::Instance().Send(m);
   } else {
     HideMask m;
     m.isOpenEye = data->isOpenEye;
-    m.callBack = RunnerStep(&StageManager::StartShowStoryImg);
+    m.callBack = RunnerStep(&AutoEventRunner::StartShowStoryImg);
     Bus::Instance().Send(m);
   }
 }
 
-void StageManager::RunTerminator(const AutoEventData& data) {
+void AutoEventRunner::RunTerminator(const AutoEventData& data) {
   Log::Info("终止事件，执行完成");
   if (phoneImg) {
     Tw::Fade(phoneImg, 0, kPictureFade).SetEase(Ease::Linear).OnComplete([this] {
       SetShown(phoneImg, false);
-      if (PhonePanel* phone = phonePanel.Get()) {
+      if (PhonePanel* phone = stage_.phonePanel.Get()) {
         phone->OnHide();
         phone->SetExitBtnActive(true);
       }
-    }, Life());
+    }, stage_.Life());
   }
   if (storyImg) {
     if (data.showImage != -1) {
@@ -204,17 +200,17 @@ void StageManager::RunTerminator(const AutoEventData& data) {
       Tw::Fade(storyImg, 0, kPictureFade).SetEase(Ease::Linear);
     }
   }
-  Invoke("OnEventFinish", kFinishDelay, RunnerStep(&StageManager::OnEventFinish));
+  stage_.Invoke("OnEventFinish", kFinishDelay, RunnerStep(&AutoEventRunner::OnEventFinish));
 }
 
-void StageManager::OnEventFinish() {
+void AutoEventRunner::OnEventFinish() {
   SaveGame();
   Bus::Instance().Send(HideMask{});
   runnerBusy_.Release();
   searchEvent = false;
 }
 
-void StageManager::StartShowStoryImg() {
+void AutoEventRunner::StartShowStoryImg() {
   Log::Info("显示背景图");
   if (!targetData || !storyImg) {
     StartShowPhoneImg();
@@ -226,21 +222,21 @@ void StageManager::StartShowStoryImg() {
       StartShowPhoneImg();
       return;
     }
-    auto next = RunnerStep(&StageManager::StartShowPhoneImg);
+    auto next = RunnerStep(&AutoEventRunner::StartShowPhoneImg);
     Tw::Fade(storyImg, 0, kPictureFade).SetEase(Ease::Linear).OnComplete([this, next] {
       SetShown(storyImg, false);
       next();
-    }, Life());
+    }, stage_.Life());
     return;
   }
   if (!Shown(storyImg) || showStoryImgIndex == image) {
     ShowStoryImg();
     return;
   }
-  Tw::Fade(storyImg, 0, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&StageManager::ShowStoryImg), Life());
+  Tw::Fade(storyImg, 0, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&AutoEventRunner::ShowStoryImg), stage_.Life());
 }
 
-void StageManager::ShowStoryImg() {
+void AutoEventRunner::ShowStoryImg() {
   if (!targetData || !storyImg) {
     StartShowPhoneImg();
     return;
@@ -248,28 +244,28 @@ void StageManager::ShowStoryImg() {
   showStoryImgIndex = targetData->showImage;
   storyImg->sprite = runner::SpriteOf("StoryImage", showStoryImgIndex);
   SetShown(storyImg, true);
-  Tw::Fade(storyImg, 1, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&StageManager::StartShowPhoneImg), Life());
+  Tw::Fade(storyImg, 1, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&AutoEventRunner::StartShowPhoneImg), stage_.Life());
 }
 
-void StageManager::StartShowPhoneImg() {
+void AutoEventRunner::StartShowPhoneImg() {
   if (!targetData || !phoneImg) {
     EventMove();
     return;
   }
   const int picture = targetData->showPhoneImg;
-  PhonePanel* phone = phonePanel.Get();
+  PhonePanel* phone = stage_.phonePanel.Get();
   if (picture == -1) {
     if (!Shown(phoneImg)) {
       EventMove();
       return;
     }
     if (phone) phone->OnHide();
-    auto next = RunnerStep(&StageManager::EventMove);
+    auto next = RunnerStep(&AutoEventRunner::EventMove);
     Tw::Fade(phoneImg, 0, kPictureFade).SetEase(Ease::Linear).OnComplete([this, next] {
       SetShown(phoneImg, false);
-      if (PhonePanel* p = phonePanel.Get()) p->SetExitBtnActive(true);
+      if (PhonePanel* p = stage_.phonePanel.Get()) p->SetExitBtnActive(true);
       next();
-    }, Life());
+    }, stage_.Life());
     return;
   }
   if (phone) {
@@ -279,10 +275,10 @@ void StageManager::StartShowPhoneImg() {
   }
   SetShown(phoneImg, true);
   GameManager::playerInfo.showMessage = picture;
-  Tw::Fade(phoneImg, 1, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&StageManager::EventMove), Life());
+  Tw::Fade(phoneImg, 1, kPictureFade).SetEase(Ease::Linear).OnComplete(RunnerStep(&AutoEventRunner::EventMove), stage_.Life());
 }
 
-void StageManager::EventMove() {
+void AutoEventRunner::EventMove() {
   if (!targetData) {
     StartShowText();
     return;
@@ -295,15 +291,15 @@ void StageManager::EventMove() {
   const float fixY = runner::Game() ? runner::Game()->fixesPosY : 1.0f;
   float longest = 0;
   for (const auto& [index, move] : *targetData->eventDotweenDic) {
-    EventObj* obj = GetEventObjByIndex(index);
+    EventObj* obj = stage_.view.GetEventObjByIndex(index);
     if (!obj || !obj->GetNode()) continue;
     Tw::Move(obj->GetNode(), Vec2{move.targetPos.x, move.targetPos.y * fixY}, move.moveTime);
     longest = std::max(longest, move.moveTime);
   }
-  Invoke("StartShowText", longest, RunnerStep(&StageManager::StartShowText));
+  stage_.Invoke("StartShowText", longest, RunnerStep(&AutoEventRunner::StartShowText));
 }
 
-void StageManager::StartShowText() {
+void AutoEventRunner::StartShowText() {
   Log::Info("开始显示对话");
   if (dialogList.empty()) {
     if (AudioController* audio = AudioController::Instance()) audio->StopDubbing();
@@ -316,14 +312,14 @@ void StageManager::StartShowText() {
     Bus::Instance().Send(ShowMask{});
     ShowMaskText text;
     text.text = line->dialogTxt;
-    text.callBack = RunnerStep(&StageManager::StartShowText);
+    text.callBack = RunnerStep(&AutoEventRunner::StartShowText);
     Bus::Instance().Send(text);
     return;
   }
   HideMask m;
-  auto next = RunnerStep(&StageManager::StartShowText);
-  m.callBack = runner::WhileAlive(Life(), [this, line, next] {
-    DialogPanel* dialog = dialogPanel.Get();
+  auto next = RunnerStep(&AutoEventRunner::StartShowText);
+  m.callBack = runner::WhileAlive(stage_.Life(), [this, line, next] {
+    DialogPanel* dialog = stage_.dialogPanel.Get();
     if (!dialog) {
       Log::Error("没有对话框，跳过对话");
       next();
@@ -335,12 +331,32 @@ void StageManager::StartShowText() {
   Bus::Instance().Send(m);
 }
 
-void StageManager::OnAutoEventEnd() {
+void AutoEventRunner::SelectMap() {
+  if (targetData && targetData->targetMapIndex != -1) OnMoveMap();
+  else if (isExitEvent) SearchExitEvent();
+  else SearchEvent();
+}
+
+void AutoEventRunner::OnMoveMap() {
+  if (!targetData) {
+    Log::Error("没有当前的自动事件，无法换地图");
+    return;
+  }
+  GameManager::playerInfo.mapIndex = targetData->targetMapIndex;
+  ShowMask mask;
+  mask.callBack = [this, life = stage_.Life()] {
+    if (life.Alive()) stage_.SetMapData();
+  };
+  Bus::Instance().Send(mask);
+  stage_.MainPanelInvalidClickOpen();
+}
+
+void AutoEventRunner::OnAutoEventEnd() {
   if (targetData) {
     ApplyActivation(*targetData);
     if (targetData->waitTimer > 0) {
-      if (SelfTimer* timer = SelfTimer::createTimer("EventTimer", GetNode())) {
-        auto next = RunnerStep(&StageManager::SelectMap);
+      if (SelfTimer* timer = SelfTimer::createTimer("EventTimer", stage_.GetNode())) {
+        auto next = RunnerStep(&AutoEventRunner::SelectMap);
         timer->startTiming(targetData->waitTimer, [next] {
           Log::Warning("计时结束");
           next();
