@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/bus/Bus.h"
@@ -15,6 +16,11 @@
 #include "engine/sdl/SdlFont.h"
 
 namespace yh {
+
+namespace {
+// Even with every display counted, no window side grows past this.
+constexpr int kMaxWindowSide = 8192;
+}  // namespace
 
 struct SdlVideo::Impl {
   VideoOptions options;
@@ -29,6 +35,8 @@ struct SdlVideo::Impl {
   std::unique_ptr<SceneRenderer> scene;
   bool mouseDown = false;
   bool minimised = false;
+  bool redraw = true;
+  int maxWindowW = 0, maxWindowH = 0;  // window coordinates
   std::map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id (1, 2, ...)
 
   ~Impl() {
@@ -44,7 +52,46 @@ struct SdlVideo::Impl {
   Viewport Current() const {
     int w = 1, h = 1;
     if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
-    return FitViewport(options.design, w, h);
+    return FitViewport(options.design, w, h, window ? PixelDensity() : 0.f);
+  }
+
+  // Output pixels per window coordinate (2 on a typical high-DPI screen),
+  // never below 1: the canvas is drawn at most that many times its size.
+  float PixelDensity() const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    return std::max(1.f, std::max(static_cast<float>(pw) / std::max(ww, 1), static_cast<float>(ph) / std::max(wh, 1)));
+  }
+
+  // The largest window worth drawing: as big as the biggest display (or the
+  // size asked for on the command line, or the canvas at full size, when
+  // that is bigger). A window resized past it would only make the drawable,
+  // and the driver's buffers behind it, huge.
+  void ComputeMaxWindowSize(int askedW, int askedH) {
+    int w = std::max({askedW, static_cast<int>(options.design.x), 1});
+    int h = std::max({askedH, static_cast<int>(options.design.y), 1});
+    int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+      SDL_Rect b;
+      if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+      w = std::max(w, b.w);
+      h = std::max(h, b.h);
+    }
+    maxWindowW = std::min(w, kMaxWindowSide);
+    maxWindowH = std::min(h, kMaxWindowSide);
+  }
+
+  // Cuts the window back when something made it bigger than it may be.
+  void KeepWindowInBounds() {
+    if (!window || maxWindowW <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= maxWindowW && h <= maxWindowH) return;
+    int cw = std::min(w, maxWindowW), ch = std::min(h, maxWindowH);
+    Log::Warning("window: " + std::to_string(w) + " x " + std::to_string(h) + " is larger than any display; kept at " +
+                 std::to_string(cw) + " x " + std::to_string(ch));
+    SDL_SetWindowSize(window, cw, ch);
   }
 
   // Window coordinates (points) to output pixels: they differ on high-DPI
@@ -129,6 +176,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, std::str
     }
     m.fullscreen = options.fullscreen;
     SDL_SetWindowMinimumSize(m.window, 90, 200);
+    m.ComputeMaxWindowSize(w, h);
+    SDL_SetWindowMaximumSize(m.window, m.maxWindowW, m.maxWindowH);
     Uint32 rflags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     m.renderer = SDL_CreateRenderer(m.window, -1, rflags);
@@ -166,6 +215,21 @@ bool SdlVideo::PumpEvents(Input& input, const std::function<void(bool)>& onSuspe
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m.KeepWindowInBounds();
+            m.redraw = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            m.redraw = true;
+            break;
+          default: break;
+        }
         // A minimised window is an app in the background: the game pauses.
         // (Restoring from maximised is no resume.)
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !m.minimised) {
@@ -251,6 +315,30 @@ bool SdlVideo::PumpEvents(Input& input, const std::function<void(bool)>& onSuspe
   return open;
 }
 
+bool SdlVideo::WaitForEvents(double seconds) {
+  if (!impl_->window) return false;
+  int ms = seconds >= 1e6 ? 1000000000 : static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+bool SdlVideo::TakeRedrawRequest() {
+  bool r = impl_->redraw;
+  impl_->redraw = false;
+  return r;
+}
+
+void SdlVideo::SetWindowSize(int width, int height) {
+  if (!impl_->window) return;
+  SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));
+  impl_->KeepWindowInBounds();
+  impl_->redraw = true;
+}
+
+void SdlVideo::MaxWindowSize(int& width, int& height) const {
+  width = impl_->maxWindowW;
+  height = impl_->maxWindowH;
+}
+
 void SdlVideo::Render(Node& root) { impl_->scene->Render(root, impl_->Current()); }
 
 void SdlVideo::Present() {
@@ -326,6 +414,7 @@ bool SdlVideo::PushSyntheticEvent(const SyntheticEvent& ev) {
 void SdlVideo::SetFullscreen(bool on) {
   if (!impl_->window || on == impl_->fullscreen) return;
   if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) impl_->fullscreen = on;
+  impl_->redraw = true;
 }
 
 bool SdlVideo::IsFullscreen() const { return impl_->fullscreen; }

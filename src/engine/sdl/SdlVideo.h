@@ -1,6 +1,8 @@
 #pragma once
 // The game's screen: a resizable, high-DPI aware window with letterboxing
-// around the portrait canvas, or (headless) a software renderer drawing into
+// around the portrait canvas (drawn at most at the design size times the
+// display's pixel density: a bigger window gets wider bars, not a bigger
+// picture, and the window itself never grows past the largest display), or (headless) a software renderer drawing into
 // a memory surface, byte for byte the same on every run. Turns window input
 // into the engine's pointer events in design coordinates and key presses
 // into KeyEvent messages on the bus. Main thread only.
@@ -53,6 +55,15 @@ class SdlVideo {
   // window has been closed.
   bool PumpEvents(Input& input, const std::function<void(bool)>& onSuspend = {});
 
+  // Sleeps until a window event arrives or `seconds` pass (at once when one
+  // is queued). Returns false when it woke for no event. Headless: returns
+  // at once.
+  bool WaitForEvents(double seconds);
+  // True once after the window was resized, exposed, shown or restored or
+  // its display changed (and at the start): what is on the glass must be
+  // drawn again even if the scene did not change.
+  bool TakeRedrawRequest();
+
   // Draws a frame (not shown yet: read or save it first, then Present).
   void Render(Node& root);
   void Present();
@@ -72,6 +83,12 @@ class SdlVideo {
     std::string key;  // "Escape", "A", "B", "F11"
   };
   bool PushSyntheticEvent(const SyntheticEvent& event);
+
+  // Resizes the window as a window manager would (tools and tests). Sizes
+  // past what any display can show are cut to that.
+  void SetWindowSize(int width, int height);
+  // The largest window this screen allows, in window coordinates.
+  void MaxWindowSize(int& width, int& height) const;
 
   void SetFullscreen(bool on);
   bool IsFullscreen() const;

@@ -20,7 +20,9 @@ struct Viewport {
   Rect CanvasPixels() const { return {offsetX, offsetY, design.x * scale, design.y * scale}; }
 };
 
-Viewport FitViewport(Vec2 design, int outputWidth, int outputHeight);
+// maxScale > 0 caps the canvas at that many output pixels per design pixel;
+// the rest of the output is letterboxed.
+Viewport FitViewport(Vec2 design, int outputWidth, int outputHeight, float maxScale = 0);
 
 // Maps an output pixel to design space. Returns false when the pixel lies in
 // a letterbox bar; `out` then holds the nearest point on the canvas edge

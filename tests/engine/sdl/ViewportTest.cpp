@@ -23,6 +23,28 @@ TEST(Viewport, LetterboxesThePortraitCanvasInAnyOutput) {
   }
 }
 
+TEST(Viewport, ACappedCanvasStaysAtItsLargestScaleAndTheRestIsLetterboxed) {
+  struct Case { int w, h; float cap, scale, offX, offY; };
+  const Case cases[] = {
+      {360, 800, 1, 0.5f, 0, 0},          // smaller than the cap: fitted as before
+      {1440, 3200, 1, 1, 360, 800},       // twice the design: drawn at 1, bars on all sides
+      {1440, 3200, 2, 2, 0, 0},           // a density of 2 allows it
+      {8192, 8192, 1, 1, 3736, 3296},     // a huge window: the canvas stays 720 x 1600
+      {1600, 1800, 1, 1, 440, 100},
+  };
+  for (const auto& c : cases) {
+    Viewport vp = FitViewport({720, 1600}, c.w, c.h, c.cap);
+    EXPECT_FLOAT_EQ(vp.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(vp.offsetX, c.offX) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(vp.offsetY, c.offY) << c.w << "x" << c.h;
+    Vec2 d;
+    EXPECT_FALSE(PixelToDesign(vp, {vp.offsetX - 1, vp.offsetY - 1}, d) && vp.offsetX > 0);  // a bar
+    EXPECT_TRUE(PixelToDesign(vp, {c.w * 0.5f, c.h * 0.5f}, d));
+    EXPECT_NEAR(d.x, 0, 1e-3);
+    EXPECT_NEAR(d.y, 0, 1e-3);
+  }
+}
+
 TEST(Viewport, MapsPixelsToDesignCoordinatesAndBack) {
   // 1080 x 1600: canvas from x = 180 to 900, scale 1.
   Viewport vp = FitViewport({720, 1600}, 1080, 1600);

@@ -102,5 +102,42 @@ TEST_F(WindowInput, KeysGoToTheBusAndClosingQuits) {
   EXPECT_FALSE(Pump());
 }
 
+
+// A window made enormous (a window manager, a script, a player dragging past
+// every screen) is cut back to what a display can show, and the canvas is
+// drawn at most at its design size in it: no drawable of gigabytes.
+TEST_F(WindowInput, AHugeWindowIsCutBackAndTheCanvasLetterboxedAtItsDesignSize) {
+  int maxW = 0, maxH = 0;
+  video_->MaxWindowSize(maxW, maxH);
+  EXPECT_GE(maxW, 720);  // the canvas at full size always fits
+  EXPECT_GE(maxH, 1600);
+  EXPECT_LE(maxW, 8192);
+  EXPECT_LE(maxH, 8192);
+  for (int side : {32767, 16383}) {
+    SCOPED_TRACE(side);
+    video_->SetWindowSize(side, side);
+    EXPECT_TRUE(Pump());
+    video_->Render(root_);
+    Viewport vp = video_->CurrentViewport();
+    EXPECT_LE(vp.outputWidth, maxW);
+    EXPECT_LE(vp.outputHeight, maxH);
+    EXPECT_LE(vp.scale, 1.f);  // no high-DPI density under this driver
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(video_->ReadPixels(rgba, w, h));
+    EXPECT_EQ(w, vp.outputWidth);
+    // Taps still land: the button's centre, wherever the canvas now sits.
+    Vec2 centre = vp.DesignToPixel().Apply({-180, 400});
+    Push(Kind::MouseDown, centre.x, centre.y);
+    Push(Kind::MouseUp, centre.x, centre.y);
+    Pump();
+  }
+  EXPECT_EQ(clicks_, 2);
+  // Back to an ordinary size, fitted as before.
+  video_->SetWindowSize(540, 800);
+  Pump();
+  EXPECT_FLOAT_EQ(video_->CurrentViewport().scale, 0.5f);
+}
+
 }  // namespace
 }  // namespace yh
