@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -179,6 +180,30 @@ void Engine::CollectStarted(Node& node, bool fixed) {
     if (c->started_ && c->enabled && !(fixed ? c->noFixedUpdate_ : c->noUpdate_) && c->life_.Alive())
       snap.emplace_back(c.get(), c->Life());
   for (auto& ch : node.children_) CollectStarted(*ch, fixed);
+}
+
+double Engine::NextChangeIn() const {
+  {
+    std::lock_guard<std::mutex> lock(impl_->postedMutex);
+    if (!impl_->posted.empty()) return 0;
+  }
+  double game = 0, real = 0;
+  scheduler_->NextDue(game, real);
+  double next = std::min<double>(tweens_->NextChangeIn(), game);
+  if (suspended_) next = std::numeric_limits<double>::infinity();  // game time stands still
+  return std::min(next, real);
+}
+
+bool Engine::HasUpdatingComponents() const {
+  auto updating = [](auto& self, const Node& node) -> bool {
+    if (!node.active_ || node.destroyed_) return false;
+    for (const auto& c : node.components_)
+      if (c->started_ && c->enabled && !(c->noUpdate_ && c->noFixedUpdate_) && c->life_.Alive()) return true;
+    for (const auto& ch : node.children_)
+      if (self(self, *ch)) return true;
+    return false;
+  };
+  return updating(updating, *root_);
 }
 
 void Engine::Destroy(Node* node) {

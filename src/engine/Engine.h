@@ -74,6 +74,17 @@ class Engine {
   // Runs frames of frameDt until `seconds` of game time have passed.
   void Advance(float seconds, float frameDt = 1.0f / 60.0f);
 
+  // Seconds of game time until the engine is due to change the screen by
+  // itself: 0 while a tween plays, a routine waits for a frame or a condition
+  // or a callback from another thread waits; else until the next delayed
+  // call, timed routine or delayed tween (infinity: nothing until input).
+  // Components that update every frame are not counted: see below. A
+  // windowed frame loop sleeps that long; headless runs never ask.
+  double NextChangeIn() const;
+  // Whether an active component has an Update or FixedUpdate (it may change
+  // the screen in any frame, or only poll).
+  bool HasUpdatingComponents() const;
+
   // Marks a node (and its subtree) destroyed now; frees it at the end of the
   // frame. Destroying twice is harmless. The root cannot be destroyed.
   void Destroy(Node* node);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -182,6 +183,26 @@ void Scheduler::RunEndOfFrame() {
   }
   --im.depth;
   im.Sweep();
+}
+
+void Scheduler::NextDue(double& gameSeconds, double& realSeconds) const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  double game = kNever, real = kNever;
+  for (const auto& c : impl_->calls)
+    if (!c.done && c.life.Alive()) game = std::min(game, c.deadline - Time());
+  for (const auto& e : impl_->routines) {
+    if (!e->Live()) continue;
+    switch (e->state.kind) {
+      case detail::WaitKind::GameTime: game = std::min(game, e->state.deadline - Time()); break;
+      case detail::WaitKind::RealTime: real = std::min(real, e->state.deadline - RealTime()); break;
+      case detail::WaitKind::NextFrame:
+      case detail::WaitKind::EndOfFrame:
+      case detail::WaitKind::Until: game = real = 0; break;
+      case detail::WaitKind::None: break;
+    }
+  }
+  gameSeconds = std::max(game, 0.0);
+  realSeconds = std::max(real, 0.0);
 }
 
 void Scheduler::Invoke(const void* owner, LifeRef life, const std::string& name, float seconds,

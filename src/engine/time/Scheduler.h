@@ -57,6 +57,13 @@ class Scheduler {
   void StopAll();  // every routine and delayed call
   int RunningRoutines() const;
 
+  // How long until something here is due, for a frame loop that sleeps:
+  // `gameSeconds` until the next delayed call or game-time wait, and
+  // `realSeconds` until the next real-time wait (each infinity when there is
+  // none). A routine waiting for the next frame, the end of a frame or a
+  // condition is due at once (both 0).
+  void NextDue(double& gameSeconds, double& realSeconds) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -280,6 +281,99 @@ TEST(ClockTest, GameTimeStopsWhilePausedRealTimeRuns) {
   EXPECT_DOUBLE_EQ(c.RealTimeSinceStartup(), 1.0);
   EXPECT_FLOAT_EQ(c.DeltaTime(), 0.25f);
   EXPECT_EQ(c.FrameCount(), 4);
+}
+
+
+// What a sleeping frame loop asks: how long until something is due.
+class Sleeper : public Component {
+ public:
+  Routine WaitGame(float s) { co_await Wait(s); }
+  Routine WaitReal(float s) { co_await WaitRealtime(s); }
+  Routine WaitFlag() { co_await WaitUntil([this] { return flag; }); }
+  bool flag = false;
+};
+
+class Poller : public Component {
+ public:
+  void Update(float) override {}
+};
+
+TEST(IdleTest, NextChangeInNamesTheNearestTimerTweenOrRoutine) {
+  const double inf = std::numeric_limits<double>::infinity();
+  Engine engine;
+  Node* node = engine.Root().CreateChild("Sleeper");
+  auto* s = node->AddComponent<Sleeper>();
+  engine.Frame(0.02f);  // a frame and a fixed step show it has neither Update
+  EXPECT_EQ(engine.NextChangeIn(), inf);  // nothing will ever happen by itself
+  EXPECT_FALSE(engine.HasUpdatingComponents());
+
+  s->Invoke("Later", 3, [] {});
+  EXPECT_NEAR(engine.NextChangeIn(), 3, 1e-6);
+  s->StartRoutine(s->WaitGame(2));
+  EXPECT_NEAR(engine.NextChangeIn(), 2, 1e-6);
+  s->StartRoutine(s->WaitReal(1.5f));
+  EXPECT_NEAR(engine.NextChangeIn(), 1.5, 1e-6);
+  Tw::MoveX(node, 5, 1).SetDelay(1.25f);
+  EXPECT_NEAR(engine.NextChangeIn(), 1.25, 1e-6);
+  engine.Advance(1.0f);
+  EXPECT_NEAR(engine.NextChangeIn(), 0.25, 1e-3);  // counted from now
+  engine.Advance(0.5f);
+  EXPECT_EQ(engine.NextChangeIn(), 0);  // the tween moves
+  engine.Advance(1.0f);
+  EXPECT_NEAR(engine.NextChangeIn(), 0.5, 1e-3);  // the call at 3 s is left
+  engine.Advance(0.5f);
+  EXPECT_EQ(engine.NextChangeIn(), inf);
+
+  // Game time stands still while suspended: only real-time waits count.
+  s->Invoke("Paused", 1, [] {});
+  engine.SetSuspended(true);
+  EXPECT_EQ(engine.NextChangeIn(), inf);
+  s->StartRoutine(s->WaitReal(0.75f));
+  EXPECT_NEAR(engine.NextChangeIn(), 0.75, 1e-6);
+  engine.SetSuspended(false);
+  EXPECT_NEAR(engine.NextChangeIn(), 0.75, 1e-6);
+  s->CancelInvoke();
+  s->StopAllRoutines();
+
+  // A condition is checked every frame; a callback from another thread
+  // runs in the next one.
+  s->StartRoutine(s->WaitFlag());
+  EXPECT_EQ(engine.NextChangeIn(), 0);
+  s->flag = true;
+  engine.Frame(0.01f);
+  EXPECT_EQ(engine.NextChangeIn(), inf);
+  engine.PostToMainThread([] {});
+  EXPECT_EQ(engine.NextChangeIn(), 0);
+  engine.Frame(0.01f);
+  EXPECT_EQ(engine.NextChangeIn(), inf);
+
+  // Things that are gone are never due.
+  s->Invoke("Gone", 1, [] {});
+  engine.Destroy(node);
+  engine.Frame(0.01f);
+  EXPECT_EQ(engine.NextChangeIn(), inf);
+}
+
+TEST(IdleTest, UpdatingComponentsAreReportedWhileTheyAreActive) {
+  Engine engine;
+  Node* node = engine.Root().CreateChild("Poller");
+  auto* p = node->AddComponent<Poller>();
+  EXPECT_FALSE(engine.HasUpdatingComponents());  // not started yet
+  engine.Frame(0.01f);
+  EXPECT_TRUE(engine.HasUpdatingComponents());
+  EXPECT_EQ(engine.NextChangeIn(), std::numeric_limits<double>::infinity());  // polling is not a due time
+  p->enabled = false;
+  EXPECT_FALSE(engine.HasUpdatingComponents());
+  p->enabled = true;
+  node->SetActive(false);
+  EXPECT_FALSE(engine.HasUpdatingComponents());
+  // A component without Update stops counting once the engine has seen so.
+  node->SetActive(true);
+  engine.Root().CreateChild("Plain")->AddComponent<Sleeper>();
+  engine.Destroy(node);
+  engine.Frame(0.01f);
+  engine.Frame(0.01f);
+  EXPECT_FALSE(engine.HasUpdatingComponents());
 }
 
 }  // namespace
