@@ -23,7 +23,12 @@ void MapView::DestroyEventObjs() {
 
 void MapView::Show(int mapIndex, std::shared_ptr<const MapData> map) {
   curMapData = std::move(map);
-  if (auto sprite = runner::SpriteOf("MapImage", mapIndex); sprite && mapImg) mapImg->sprite = sprite;
+  if (auto sprite = runner::SpriteOf("MapImage", mapIndex); sprite && mapImg) {
+    mapImg->sprite = sprite;
+    // The template's dark colour is the backdrop before any map is shown; a
+    // picture is drawn as painted, not tinted by it.
+    mapImg->color = Color::White();
+  }
 
   if (lightImg) {
     auto light = curMapData->lightImg == -1 ? nullptr : runner::SpriteOf("LightImage", curMapData->lightImg);

@@ -169,6 +169,23 @@ TEST(StageMaps, ClosingAPanelToMoveMapKeepsTheScreenCoveredUntilTheNewMapIsUp) {
   EXPECT_EQ(order.front(), 2) << "no HideMask before the new map is shown";
 }
 
+TEST(StageMaps, AMapPictureIsDrawnAsPaintedNotTintedByTheBackdropColour) {
+  // The shipped chapter: its maps have pictures.
+  GameHarness game(GameOptions{.fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data",
+                               .setup = [](SaveData& s) { s.mapIndex = 1001; }});
+  Image* map = game.Stage()->mapImg;
+  ASSERT_NE(map->sprite, nullptr);
+  map->color = Color{0.08f, 0.09f, 0.1f, 1};  // the template's backdrop
+  game.Stage()->OnMoveMap(1002, false);
+  ASSERT_TRUE(game.WaitIdle());
+  ASSERT_NE(map->sprite, nullptr);
+  EXPECT_EQ(map->sprite->name, "1002");
+  EXPECT_EQ(map->color.r, 1.f);
+  EXPECT_EQ(map->color.g, 1.f);
+  EXPECT_EQ(map->color.b, 1.f);
+  EXPECT_EQ(map->color.a, 1.f);
+}
+
 TEST(StageMaps, AMissingMapPictureKeepsThePreviousOne) {
   GameHarness game(OnMap(2001));
   Image* map = game.Stage()->view.mapImg;
