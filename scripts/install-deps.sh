@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-cjk
   librsvg2-bin
   python3-pil
+  python3-fonttools
   fonts-arphic-ukai
   fonts-lxgw-wenkai
   clang libclang-rt-14-dev

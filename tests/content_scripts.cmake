@@ -66,6 +66,9 @@ endif()
 add_test(NAME content_scripts_art
          COMMAND ${YOUHE_ART_PYTHON3} -B -m unittest discover -s tools/art -p test_*.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+# The measured checks shoot every map with the game's own tool.
+set_tests_properties(content_scripts_art PROPERTIES
+                     ENVIRONMENT "YOUHE_TOOL=$<TARGET_FILE:youhe-tool>;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME content_scripts_sound
          COMMAND ${YOUHE_PYTHON3} -B -m unittest discover -s tools/sound -p test_*.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -12,6 +12,7 @@
 // neither is given), preferences from --pref KEY=VALUE, and may run a play
 // script (docs/play-scripts.md) before the picture is taken; the map form can
 // also open a puzzle or story panel (--panel) the way its event does.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -41,6 +42,7 @@
 #include "engine/scene/Widgets.h"
 #include "engine/sdl/SdlVideo.h"
 #include "platform/SponsoredBreak.h"
+#include "stage/EventObj.h"
 #include "stage/GamePanel.h"
 #include "stage/StageManager.h"
 #include "autoplay/HeadlessGame.h"
@@ -76,6 +78,8 @@ int Usage() {
       "  --after SECONDS               game time before the picture (template 0.1, map 1.5)\n"
       "  --report                      list buttons under 88x88 design pixels and buttons covered by others\n"
       "  --at X,Y                      list the shown nodes drawn at a point (design pixels from the top left)\n"
+      "  --objects                     list the event objects shown on the map: number, arrow or not, and their\n"
+      "                                rectangle in design pixels from the top left (x y w h)\n"
       "  --size WxH                    picture size in pixels (default 360x800)\n"
       "  --assets ROOT --data DIR      asset folder (default assets) and data files (default ROOT/data)\n",
       stderr);
@@ -86,6 +90,7 @@ struct ShotArgs {
   std::string templ, out, assets = "assets", data, save, script, panel;
   bool noSave = false;
   bool report = false;
+  bool objects = false;
   bool hasAt = false;
   float atX = 0, atY = 0;
   int map = -1;
@@ -132,6 +137,8 @@ int ParseArgs(int argc, char** argv, ShotArgs& a) {
       a.hasAt = true;
     } else if (arg == "--report") {
       a.report = true;
+    } else if (arg == "--objects") {
+      a.objects = true;
     } else if (arg == "--no-save") {
       a.noSave = true;
     } else if (arg == "--script") {
@@ -296,6 +303,27 @@ int ReportButtons(Engine& engine, Node& node) {
   return found;
 }
 
+// Every event object the player can see on the map, for measuring pictures:
+// "object N arrow|thing X Y W H", the rectangle its picture covers on screen.
+void ListObjects(Node& node) {
+  if (!node.ActiveInHierarchy()) return;
+  if (auto* obj = node.Get<EventObj>(); obj && obj->IsShown() && !obj->isSmallMapEvent) {
+    const Node* shown = obj->icon ? obj->icon->GetNode() : &node;
+    const Rect r = shown->LocalRect();
+    const Affine t = shown->WorldTransform();
+    Vec2 c[4] = {t.Apply({r.x, r.y}), t.Apply({r.x + r.w, r.y}), t.Apply({r.x + r.w, r.y + r.h}), t.Apply({r.x, r.y + r.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+      x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    const bool arrow = obj->eventData && obj->eventData->isMoveEvent;
+    std::printf("object %d %s %.0f %.0f %.0f %.0f\n", obj->EventIndex, arrow ? "arrow" : "thing", x0 + 360, 800 - y1,
+                x1 - x0, y1 - y0);
+  }
+  for (const auto& child : node.Children()) ListObjects(*child);
+}
+
 // Every shown node whose rectangle holds the point, in drawing order, with
 // what draws it: for finding which node a stray shape in a picture is.
 void ListAt(Node& node, Vec2 world) {
@@ -445,6 +473,7 @@ int RunShot(int argc, char** argv) {
         std::printf("youhe-tool shot: wrote %s\n", a.out.c_str());
         if (a.report) ReportButtons(app.GetEngine(), app.GetEngine().Root());
         if (a.hasAt) ListAt(app.GetEngine().Root(), {a.atX - 360, 800 - a.atY});
+        if (a.objects) ListObjects(app.GetEngine().Root());
       }
     }
   }

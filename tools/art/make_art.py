@@ -99,6 +99,7 @@ def all_sprites():
 
 
 def main(argv):
+    pipeline.need_pil()
     args = argv[1:]
     check = "--check" in args
     listing = "--list" in args
@@ -134,7 +135,6 @@ def main(argv):
             with open(os.path.join(sources, s.atlas, s.name + ".svg"), "w", encoding="utf-8") as f:
                 f.write(svg.text())
     if check:
-        pipeline.need_pil()
         made = pipeline.make_all(chosen)
         bad = 0
         for s in chosen:

@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import glyphs  # noqa: E402
+import outlines  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed, smooth_open  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -124,7 +124,8 @@ def seal(s, cx, cy, size, seed, col=VERM, op=0.92):
                  (cx + h - size * 0.08, cy + h - size * 0.08), (cx - h + size * 0.08, cy + h - size * 0.08)]),
            fill="none", stroke=PAPER, stroke_width=fmt(max(0.8, size * 0.025)), stroke_opacity=0.55)
     # carved character: the river's name, cut white into the red
-    glyphs.draw(s, "he", cx - h * 0.72, cy - h * 0.72, size * 0.72, PAPER, seed, dry=False, splatter=0)
+    glyphs = size * 0.66
+    s.path(outlines.path("河", outlines.SERIF_BOLD_FILE, glyphs, cx, cy - glyphs * 0.56, vertical=True), fill=PAPER)
     for _ in range(6):
         x, y = cx + g.uniform(-h, h), cy + g.uniform(-h, h)
         s.circle(x, y, g.uniform(0.8, 2.2) * size / 50, fill=PAPER, fill_opacity=0.5)
@@ -188,6 +189,7 @@ def write(atlas, name, svg):
     or kept as SVG for a vector atlas); returns the drawing."""
     import make_art
     import pipeline
+    pipeline.need_pil()
     pipeline.write([make_art.sprite(atlas, name, lambda: svg)])
     return svg
 
@@ -197,6 +199,7 @@ def write_atlas(atlas, sprites):
     assets/sprites/ATLAS through the art pipeline; returns how many."""
     import make_art
     import pipeline
+    pipeline.need_pil()
     pipeline.write([make_art.sprite(atlas, name, fn) for name, fn in sprites.items()])
     return len(sprites)
 
@@ -658,8 +661,7 @@ def title_bg():
     ink_wash(s, "titlemist2", -60, 1180, 780, 1320, "#8a949c", 14, (0.03, 0.08), (120, 260), 0.2)
     # the title: two brush characters, written top to bottom in bone white
     s.rect(0, 0, w, h, fill=s.rad(430, 520, 300, [(0, "#000", 0.35), (1, "#000", 0)]))
-    glyphs.draw(s, "you", 330, 220, 240, BONE, "title")
-    glyphs.draw(s, "he", 330, 500, 240, BONE, "title")
+    s.path(outlines.path("幽河", outlines.BRUSH_FILE, 250, 450, 210, vertical=True, spacing=1.08), fill=BONE)
     seal(s, 600, 790, 58, "title")
     s.rect(0, 1400, w, 200, fill=s.lin(0, 1400, 0, 1600, [(0, "#000", 0), (1, "#000", 0.7)]))
     return s
@@ -702,7 +704,7 @@ def chapter_card(n, locked):
         s.ellipse(cx, cy, 150, 34, fill=s.rad(cx, cy, 150, [(0, "#8a949c", 0.16), (1, "#8a949c", 0)]))
     # the chapter numeral as a brush stroke block on the left
     s.rect(20, 20, 140, 250, fill="#000", fill_opacity=0.35, rx=8)
-    glyphs.draw(s, str(n), 30, 90, 120, BONE, f"card{n}")
+    s.path(outlines.path("一二三"[n - 1], outlines.BRUSH_FILE, 120, 90, 70, vertical=True), fill=BONE)
     s.path(rounded_rect(12, 12, w - 32, h - 30, 10), fill="none", stroke=GOLD, stroke_width=1.8, stroke_opacity=0.85)
     if locked:
         # a drained, veiled card bound with a chain and a padlock
@@ -1054,6 +1056,7 @@ def mocks(made, out_dir):
 def main(argv):
     import make_art
     import pipeline
+    pipeline.need_pil()
     made = {"UI": {name: fn() for name, fn in UI.items()}}
     for atlas, name, fn in EXAMPLES:
         made.setdefault(atlas, {})[name] = fn()

@@ -190,14 +190,16 @@ def compare(a, b):
 
 
 def need_pil():
-    """Re-runs this script under Debian's Python when the current one has no
-    PIL (python3-pil is installed there by scripts/install-deps.sh)."""
+    """Re-runs this script under Debian's Python when the current one lacks
+    PIL or fontTools (python3-pil and python3-fonttools are installed there
+    by scripts/install-deps.sh)."""
     try:
         import PIL  # noqa: F401
+        import fontTools  # noqa: F401
         return
     except ImportError:
         pass
     system = "/usr/bin/python3"
     if os.path.exists(system) and os.path.realpath(sys.executable) != os.path.realpath(system):
         os.execv(system, [system] + sys.argv)
-    sys.exit("this needs PIL: run scripts/install-deps.sh (Debian package python3-pil)")
+    sys.exit("this needs PIL and fontTools: run scripts/install-deps.sh (Debian packages python3-pil, python3-fonttools)")

@@ -12,6 +12,8 @@ import math
 from make_ui import AMBER, BONE, GLOW, GOLD, INK, PAPER, PAPER2, PAPER3, VERM, VERM2, WATER, lantern
 from svgkit import blob, brush, fmt, poly, rng, rounded_rect, smooth_closed
 
+from pipeline import BRUSH, KAI, SERIF
+
 WOOD = "#241a13"
 WOOD_D = "#120d0a"
 EDGE = "#8a7654"
@@ -39,20 +41,19 @@ _PARTS = [
 _SPLITS = [((0, 0, 0.42, 1), (0.5, 0, 0.5, 1)), ((0, 0, 1, 0.45), (0, 0.52, 1, 0.48)), ((0, 0, 1, 1),)]
 
 
-def script(s, g, x, y, size, count, col=INK, op=0.85, vertical=True):
-    """Brush writing seen from a step away: each character two parts (side
-    by side or stacked) from a small stock of radicals. It reads as
-    lettering, never as particular words."""
-    w = max(1.5, size * 0.11)
-    for k in range(count):
-        bx = x + (0 if vertical else k * size * 1.15)
-        by = y + (k * size * 1.15 if vertical else 0)
-        for (ux, uy, uw, uh) in g.choice(_SPLITS):
-            for pts, press in g.choice(_PARTS):
-                sp = [(bx + (ux + px * uw) * size, by + (uy + py * uh) * size) for px, py in pts]
-                if len(sp) == 2 and press is _DOT:
-                    pass
-                s.path(brush(sp, w * (0.8 if uw < 1 or uh < 1 else 1), press, 6), fill=col, fill_opacity=fmt(op))
+def letters(s, x, y, text, family, size, col=INK, op=0.9, vertical=True, blur=0, anchor="middle", weight=None):
+    """Real lettering in an installed typeface: top to bottom from (x, y)
+    when vertical (x is the column's centre), else a line centred on x.
+    `blur` softens it (rain-washed ink, a carving seen in the dark)."""
+    kw = {"fill_opacity": fmt(op)}
+    if blur:
+        kw["filter"] = s.blur(blur)
+    if vertical:
+        # a vertical column: one character under the other, centred on x
+        for k, ch in enumerate(text):
+            s.lettering(x, y + size * (k + 0.88) * 1.08, ch, family, size, col, anchor="middle", weight=weight, **kw)
+        return
+    s.lettering(x, y + size * 0.88, text, family, size, col, anchor=anchor, weight=weight, **kw)
 
 
 def _wood(s, x, y, w, h, r=3, top=WOOD, bottom=WOOD_D, edge=0.35):
@@ -383,8 +384,9 @@ def doorframe(s, g, x0, y0, w, h, cx, cy):
     for k in range(7):
         yy = y0 + h * (0.92 - k * 0.08)
         s.path(f"M{fmt(x0 + w * 0.22)},{fmt(yy)} h{fmt(w * 0.3 + (k % 2) * 6)}", stroke=BONE, stroke_width=2, stroke_opacity=0.55)
-        s.path(f"M{fmt(x0 + w * 0.56)},{fmt(yy - 4)} v6 M{fmt(x0 + w * 0.62)},{fmt(yy - 3)} v5", stroke=BONE, stroke_width=1.2,
-               stroke_opacity=0.35)
+        if k % 2 == 0:
+            age = ["三岁", "五岁", "七岁", "九岁"][k // 2]
+            letters(s, x0 + w * 0.58, yy - 14, age, KAI, 11, BONE, 0.6, vertical=False, anchor="start")
 
 
 def calendar(s, g, x0, y0, w, h, cx, cy):
@@ -393,9 +395,11 @@ def calendar(s, g, x0, y0, w, h, cx, cy):
            stroke="#4a4640", stroke_width=1.5)
     s.rect(x0 + 10, y0 + 22, w - 20, h - 28, fill=PAPER2, stroke="#3a3020", stroke_width=1.5)
     s.rect(x0 + 10, y0 + 22, w - 20, 30, fill=VERM, fill_opacity=0.85)
-    for r in range(4):
-        for k in range(5):
-            s.rect(x0 + 18 + k * (w - 36) / 5, y0 + 64 + r * (h - 90) / 4, 10, 8, fill=INK, fill_opacity=0.5)
+    # a tear-off day calendar stopped at the day she died
+    letters(s, cx, y0 + 27, "二〇一〇 庚寅年", SERIF, min(16, (w - 30) / 8), BONE, 0.95, vertical=False)
+    letters(s, cx, y0 + 58, "腊月", KAI, min(20, w * 0.16), INK, 0.8, vertical=False)
+    letters(s, cx, y0 + 84, "初六", SERIF, min(46, (w - 30) / 2.1), VERM2, 0.95, vertical=False, weight="bold")
+    letters(s, cx, y0 + h - 30, "宜 祭祀 忌 出行", KAI, min(12, (w - 30) / 8), INK, 0.6, vertical=False)
     # torn stubs of the pages after
     for k in range(4):
         s.path(f"M{fmt(x0 + 12 + k * (w - 24) / 4)},{fmt(y0 + 22)} l8,-6 l8,6", fill=PAPER3, fill_opacity=0.7)
@@ -444,7 +448,8 @@ def couplet(s, g, x0, y0, w, h, cx, cy):
     """A white mourning scroll hung on the wall, written top to bottom."""
     s.path(f"M{fmt(x0 + 6)},{fmt(y0 + 4)} H{fmt(x0 + w - 6)}", stroke="#2a1e16", stroke_width=6, stroke_linecap="round")
     s.rect(x0 + 12, y0 + 8, w - 24, h - 20, fill="#cfc8b4", fill_opacity=0.8)
-    script(s, g, cx - w * 0.3, y0 + 30, w * 0.6, int((h - 60) / (w * 0.6 * 1.15)), INK, 0.85)
+    # the father's mourning scroll: a projectionist's life of lights and shadows
+    letters(s, cx, y0 + 28, "一生光影照乡邻", BRUSH, min(w * 0.56, (h - 70) / 7.6), INK, 0.88)
     s.path(f"M{fmt(x0 + 8)},{fmt(y0 + h - 10)} H{fmt(x0 + w - 8)}", stroke="#2a1e16", stroke_width=5, stroke_linecap="round")
 
 
@@ -682,10 +687,14 @@ def posters(s, g, x0, y0, w, h, cx, cy):
         s.rect(x, y, pw, ph, fill=PAPER3 if i != 2 else PAPER2, fill_opacity=0.75, transform=tr)
         s.rect(x + 8, y + 8, pw - 16, ph * 0.55, fill="#3a2e24", fill_opacity=0.8, transform=tr)
         s.ellipse(x + pw * 0.5, y + ph * 0.4, pw * 0.14, ph * 0.16, fill="#1a1410", transform=tr)
+        title, line = [("露天电影", "周家湾放映队"), ("今晚开映", "腊月初六"), ("渡口", "晚八点半")][i]
+        s.begin(transform=tr)
         if i == 2:
-            s.rect(x + 8, y + ph * 0.7, pw - 16, 10, fill=VERM, fill_opacity=0.8, transform=tr)
-        for k in range(2):
-            s.rect(x + 12, y + ph * 0.72 + 14 + k * 10, pw * 0.6, 4, fill=INK, fill_opacity=0.5, transform=tr)
+            s.rect(x + 8, y + ph * 0.66, pw - 16, 16, fill=VERM, fill_opacity=0.8)
+        letters(s, x + pw / 2, y + ph * 0.66 - (0 if i == 2 else 2), title, SERIF, min(15, (pw - 16) / len(title)),
+                BONE if i == 2 else INK, 0.85, vertical=False, weight="bold")
+        letters(s, x + pw / 2, y + ph * 0.66 + 20, line, KAI, min(11, (pw - 16) / len(line)), INK, 0.6, vertical=False)
+        s.end()
     s.path(poly([(x0 + w * 0.6, y0 + h * 0.55), (x0 + w * 0.9, y0 + h * 0.6), (x0 + w * 0.8, y0 + h * 0.72)]), fill=PAPER3,
            fill_opacity=0.5)
 
@@ -755,14 +764,17 @@ def plaque(s, g, x0, y0, w, h, cx, cy):
     s.path(rounded_rect(x0 + 4, y0 + 8, w - 8, h - 16, 6), fill="#1e140e", stroke=GOLD, stroke_width=3, stroke_opacity=0.8)
     s.rect(x0 + 16, y0 + 18, w - 32, h - 36, fill="#3a1a14")
     size = h - 44
-    script(s, g, cx - size * 1.15 * 2 + size * 0.075, y0 + 22, size, 4, GOLD, 0.8, vertical=False)
+    letters(s, cx + 1, y0 + 23, "娘娘庙", SERIF, size, "#000", 0.6, vertical=False, weight="bold")
+    letters(s, cx, y0 + 22, "娘娘庙", SERIF, size, GOLD, 0.95, vertical=False, weight="bold")
 
 
 def strips(s, g, x0, y0, w, h, cx, cy):
     """White mourning paper strips pasted down the door boards."""
     s.rect(x0 + w * 0.3, y0, w * 0.4, h, fill="#d8d2c0", fill_opacity=0.75)
     s.path(poly([(x0 + w * 0.3, y0 + h), (x0 + w * 0.5, y0 + h - 14), (x0 + w * 0.7, y0 + h)]), fill="#0b0a09")
-    script(s, g, cx - w * 0.15, y0 + h * 0.12, w * 0.3, 4, INK, 0.55)
+    # rain has run the ink: only 奠 can still be read
+    letters(s, cx, y0 + h * 0.08, "奠", BRUSH, w * 0.34, INK, 0.85)
+    letters(s, cx + 2, y0 + h * 0.08 + w * 0.4, "魂兮归来", BRUSH, w * 0.3, INK, 0.4, blur=2.2)
     for _ in range(5):
         s.path(blob(g, cx + g.uniform(-w * 0.15, w * 0.15), y0 + g.uniform(0.5, 0.9) * h, g.uniform(4, 10), g.uniform(10, 24), 0.3, 7),
                fill="#6a6458", fill_opacity=0.35)
@@ -775,7 +787,9 @@ def stone(s, g, x0, y0, w, h, cx, cy):
                  (x0 + w * 0.9, y0 + h * 0.1), (x0 + w * 0.88, y0 + h)]),
            fill=s.lin(x0, 0, x0 + w, 0, [(0, "#3e4246"), (0.4, "#2a2d30"), (1, "#101214")]), stroke="#08090a", stroke_width=2)
     ink_blots(s, g, x0 + w * 0.15, y0 + 10, x0 + w * 0.85, y0 + h - 10, 6)
-    script(s, g, cx - w * 0.17, y0 + h * 0.16, w * 0.34, 3, "#08090a", 0.9)
+    # carved: a lit lower lip under each cut
+    letters(s, cx + 1.5, y0 + h * 0.17 + 1.5, "周家湾", SERIF, w * 0.3, BONE, 0.22, weight="bold")
+    letters(s, cx, y0 + h * 0.17, "周家湾", SERIF, w * 0.3, "#08090a", 0.9, weight="bold")
     s.path(f"M{fmt(x0 + w * 0.3)},{fmt(y0 + 5)} L{fmt(x0 + w * 0.72)},{fmt(y0 + 3)}", stroke=BONE, stroke_width=2, stroke_opacity=0.3)
     for k in range(6):
         x = x0 + g.uniform(-10, w + 10)
@@ -1186,7 +1200,7 @@ def tablet(s, g, x0, y0, w, h, cx, cy, open_=False):
            f"V{fmt(y0 + h * 0.86)}Z", fill="#2a1610", stroke=GOLD, stroke_width=2.5)
     if open_:
         s.rect(cx - w * 0.2, y0 + h * 0.2, w * 0.4, h * 0.6, fill="#1a0d09")
-        script(s, g, cx - w * 0.13, y0 + h * 0.24, w * 0.26, 6, GOLD, 0.9)
+        letters(s, cx, y0 + h * 0.22, "周小满之灵位", SERIF, min(w * 0.24, h * 0.56 / 6.6), GOLD, 0.95)
         return
     s.path(f"M{fmt(x0 + w * 0.06)},{fmt(y0 + h * 0.92)} Q{fmt(x0 + w * 0.12)},{fmt(y0 + 4)} {fmt(cx)},{fmt(y0 + 2)} "
            f"Q{fmt(x0 + w * 0.88)},{fmt(y0 + 4)} {fmt(x0 + w * 0.94)},{fmt(y0 + h * 0.9)} L{fmt(x0 + w * 0.7)},{fmt(y0 + h * 0.84)} "
@@ -1352,7 +1366,7 @@ def lanterns(s, g, x0, y0, w, h, cx, cy, snowy=False):
             else:
                 s.path(f"M{fmt(lx)},{fmt(ly - ry)} A{fmt(abs(f) * ry * 0.85)},{fmt(ry)} 0 0 {1 if f > 0 else 0} {fmt(lx)},{fmt(ly + ry)}",
                        fill="none", stroke="#6a6a62", stroke_width=1, stroke_opacity=0.6)
-        script(s, g, lx - ry * 0.22, ly - ry * 0.5, ry * 0.44, 2, INK, 0.8)
+        letters(s, lx, ly - ry * 0.52, "周" if i == 0 else "奠", BRUSH, ry * 0.82, INK, 0.85)
         s.rect(lx - ry * 0.5, ly + ry - 4, ry, h * 0.05, fill="#1a1410")
         for k in range(5):
             x = lx - 8 + k * 4

@@ -33,7 +33,10 @@ from svgkit import Svg, blob, brush, fmt, poly, rng, rounded_rect, smooth_closed
 import build_data  # noqa: E402
 import chapter1  # noqa: E402
 import furniture  # noqa: E402
+import looks  # noqa: E402
 import maps  # noqa: E402
+import mapfinish as paint  # noqa: E402
+import pipeline  # noqa: E402
 import portraits  # noqa: E402
 import stills  # noqa: E402
 import scenes  # noqa: E402
@@ -228,10 +231,12 @@ def events_of_map(c, index):
 # --- maps -----------------------------------------------------------------------
 
 def map_picture(c, index):
+    look = looks.look(index, ROOM_LIGHT.get(index, []))
     s = Svg(W, H, f"M{index}")
     s.rect(0, 0, W, H, fill=INK)
+    paint.scene_begin(s, look)
     maps.BACK[index](s)
-    drawn = set()
+    drawn = []
     for n in events_of_map(c, index):
         icon = chapter1.ICONS.get(n)
         if not icon:
@@ -241,12 +246,29 @@ def map_picture(c, index):
         # the furniture itself lives in the map; changing objects come as
         # icons. Several events may share one piece (one per story step):
         # it is drawn once.
-        if kind in FIXED_IN_MAP and (kind, x, y) not in drawn:
-            drawn.add((kind, x, y))
+        if kind in FIXED_IN_MAP and (kind, x, y) not in [d[:3] for d in drawn]:
+            drawn.append((kind, x, y, w, h))
             prop(s, kind, x, y, w, h, str(index))
     if index in maps.FRONT:
         maps.FRONT[index](s)
-    scenes.vignette(s, 0.7)
+    paint.scene_end(s)
+    # light falls on each thing the player may touch, furniture or not
+    pools = []
+    for n in events_of_map(c, index):
+        icon = chapter1.ICONS.get(n)
+        if not icon:
+            continue
+        kind, w, h = icon
+        x, y = to_screen(_pos(c, n))
+        if any(abs(x - p[0]) < 1 and abs(y - p[1]) < 1 for p in pools):
+            continue
+        pools.append((x, y, w * 0.62 + 18, h * 0.62 + 18, look.accent if kind in LIT_KINDS else look.object_light, look.pool))
+    paint.light_map(s, look, pools)
+    paint.key_lights(s, look)
+    paint.fog(s, look)
+    paint.wash(s, look)
+    paint.grain(s, look)
+    paint.vignette(s)
     scenes.item_bar_calm(s)
     return s
 
