@@ -173,7 +173,7 @@ TEST(StageMaps, AMapPictureIsDrawnAsPaintedNotTintedByTheBackdropColour) {
   // The shipped chapter: its maps have pictures.
   GameHarness game(GameOptions{.fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data",
                                .setup = [](SaveData& s) { s.mapIndex = 1001; }});
-  Image* map = game.Stage()->mapImg;
+  Image* map = game.Stage()->view.mapImg;
   ASSERT_NE(map->sprite, nullptr);
   map->color = Color{0.08f, 0.09f, 0.1f, 1};  // the template's backdrop
   game.Stage()->OnMoveMap(1002, false);

@@ -29,7 +29,7 @@ SVG_SIZE = re.compile(r'<svg[^>]*\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"')
 # Sources that still draw lettering with glyphs.py, the stroke-by-stroke
 # stand-in for characters; they are being redrawn with real lettering, and
 # glyphs.py goes when this is empty. Nothing may be added here.
-STILL_ON_GLYPHS = {"story/ending.py", "puzzles/window.py"}
+STILL_ON_GLYPHS = {"puzzles/window.py"}
 
 
 def design_size(atlas, name):
