@@ -233,6 +233,8 @@ int main(int argc, char** argv) {
   vo.fullscreen = o.fullscreen;
   vo.vsync = o.vsync;
   vo.assetRoot = assets;
+  // Rasterised pictures are kept beside the saves, never in a fallback folder.
+  if (dataDir.IsPreferred()) vo.rasterCacheDir = dataDir.File("raster-cache");
   std::string error;
   auto video = yh::SdlVideo::Create(vo, error);
   if (!video) {

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/RenderRecord.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/text/TextLayout.h"
@@ -27,6 +28,9 @@ constexpr int kMaxAtlasPages = 8;
 constexpr int kMaxTextureSide = 4096;
 constexpr int kMaxViewDepth = 2;
 constexpr unsigned kForgetAfterFrames = 120;
+constexpr float kMinRasterScale = 1.f / 16;
+constexpr float kMaxRasterScale = 4;
+constexpr float kZoomHeadroom = 1.25f;
 // The software rasteriser's products must stay below 2^31; a quarter of that
 // leaves room for its rounding and for the sums it forms from them.
 constexpr double kRasterBudget = 536870912.0;
@@ -89,6 +93,12 @@ struct TextEntry {
   unsigned usedFrame = 0;
 };
 
+struct Raster {
+  SDL_Texture* texture = nullptr;
+  float scale = 0;  // 0: a bitmap, drawn as it is
+  unsigned usedFrame = 0;
+};
+
 struct ViewEntry {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
@@ -108,8 +118,9 @@ struct SceneRenderer::Impl {
   int viewDepth = 0;
   std::vector<RenderCommand>* record = nullptr;
 
-  std::unordered_map<std::string, SDL_Texture*> textures;
+  std::unordered_map<std::string, std::vector<Raster>> textures;  // by file
   std::set<std::string> failed;
+  RasterCache rasterCache;
 
   std::vector<SDL_Texture*> pages;
   int shelfX = 0, shelfY = 0, shelfH = 0;
@@ -134,7 +145,8 @@ struct SceneRenderer::Impl {
   ~Impl() { Clear(); }
 
   void Clear() {
-    for (auto& [k, t] : textures) SDL_DestroyTexture(t);
+    for (auto& [k, list] : textures)
+      for (auto& t : list) SDL_DestroyTexture(t.texture);
     textures.clear();
     failed.clear();
     for (auto* p : pages) SDL_DestroyTexture(p);
@@ -437,30 +449,72 @@ struct SceneRenderer::Impl {
     return assetRoot + "/" + path;
   }
 
+  // A vector picture is rasterised at the scale it is drawn at. A picture
+  // seen at one size (nearly everything) gets exactly that; one that grows
+  // past its raster (a zoom) gets some headroom, so a scale tween makes a
+  // few rasters rather than one a frame; a raster up to twice the size
+  // needed serves a picture that shrinks. Rasters are read from and kept in
+  // the raster cache on disk, when there is one.
   SDL_Texture* SpriteTexture(const Sprite& s, float onScreenScale) {
     std::string path = Resolve(s.path);
-    bool svg = EndsWith(path, ".svg");
-    float bucket = 1;
-    if (svg) {
-      bucket = std::exp2(std::ceil(std::log2(std::max(onScreenScale, 1e-3f) * 0.999f)));
-      bucket = std::clamp(bucket, 0.125f, 4.f);
-      float side = static_cast<float>(std::max(s.width, s.height));
-      while (bucket > 0.125f && side * bucket > maxTextureSide) bucket *= 0.5f;
+    bool svg = EndsWith(path, ".svg") && s.width > 0 && s.height > 0;
+    std::vector<Raster>& list = textures[path];
+    if (!svg) {
+      if (!list.empty()) return list.front().texture;
+      if (failed.count(path)) return nullptr;
+      SDL_Texture* tex = Upload(s, path, IMG_Load(path.c_str()));
+      if (tex) list.push_back({tex, 0, frame});
+      return tex;
     }
-    std::string key = svg ? path + "@" + std::to_string(bucket) : path;
-    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    const float side = static_cast<float>(std::max(s.width, s.height));
+    const float largest = maxTextureSide / side;
+    float want = std::clamp(std::isfinite(onScreenScale) ? onScreenScale : 1.f, kMinRasterScale, kMaxRasterScale);
+    want = std::min(want, largest);
+    Raster* best = nullptr;
+    for (Raster& r : list)
+      if (r.scale >= want * 0.999f && r.scale <= want * 2.001f && (!best || r.scale < best->scale)) best = &r;
+    if (best) {
+      best->usedFrame = frame;
+      return best->texture;
+    }
     if (failed.count(path)) return nullptr;
+    float scale = list.empty() ? want : std::min(want * kZoomHeadroom, largest);
+    int w = std::max(1, static_cast<int>(std::lround(s.width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(s.height * scale)));
     SDL_Surface* surf = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-      if (svg && s.width > 0 && s.height > 0) {
-        int w = std::max(1, static_cast<int>(std::lround(s.width * bucket)));
-        int h = std::max(1, static_cast<int>(std::lround(s.height * bucket)));
+    RasterCache::Pixels cached;
+    if (rasterCache.Load(path, w, h, cached)) {
+      // The surface borrows the cached bytes, which outlive the upload.
+      surf = SDL_CreateRGBSurfaceWithFormatFrom(cached.bytes.data(), w, h, 32, w * 4, cached.format);
+      if (surf) stats.rasterCacheHits++;
+    }
+    if (!surf) {
+      if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
         surf = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
-      } else {
-        surf = IMG_Load_RW(rw, 1);
+      }
+      if (surf) {
+        stats.rasterised++;
+        if (rasterCache.Enabled() && surf->format->BytesPerPixel == 4 && SDL_LockSurface(surf) == 0) {
+          rasterCache.Store(path, surf->w, surf->h, surf->format->format, surf->pixels, surf->pitch);
+          SDL_UnlockSurface(surf);
+        }
       }
     }
+    SDL_Texture* tex = Upload(s, path, surf);
+    if (!tex) return nullptr;
+    // Rasters of this picture that have not been drawn for a while go now.
+    std::erase_if(list, [&](const Raster& r) {
+      if (frame - r.usedFrame <= kForgetAfterFrames) return false;
+      SDL_DestroyTexture(r.texture);
+      return true;
+    });
+    list.push_back({tex, scale, frame});
+    return tex;
+  }
+
+  // Makes a texture of a decoded picture (and frees the surface).
+  SDL_Texture* Upload(const Sprite& s, const std::string& path, SDL_Surface* surf) {
     SDL_Texture* tex = surf ? SDL_CreateTextureFromSurface(r, surf) : nullptr;
     if (surf) SDL_FreeSurface(surf);
     if (!tex) {
@@ -470,7 +524,6 @@ struct SceneRenderer::Impl {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    textures[key] = tex;
     return tex;
   }
 
@@ -484,9 +537,6 @@ struct SceneRenderer::Impl {
     if (rc.w == 0 || rc.h == 0) return;
     SDL_Texture* tex = nullptr;
     if (img.sprite) {
-      float onScreen = img.sprite->width > 0 ? std::hypot(pix.a, pix.b) * std::fabs(rc.w) / img.sprite->width : 1;
-      tex = SpriteTexture(*img.sprite, onScreen);
-      if (!tex) return;
       if (img.preserveAspect && img.sprite->width > 0 && img.sprite->height > 0) {
         float aspect = static_cast<float>(img.sprite->width) / img.sprite->height;
         if (rc.w / rc.h > aspect) {
@@ -499,6 +549,13 @@ struct SceneRenderer::Impl {
           rc.h = h;
         }
       }
+      // Pixels per picture pixel along the sharper axis.
+      float onScreen = 1;
+      if (img.sprite->width > 0 && img.sprite->height > 0)
+        onScreen = std::max(std::hypot(pix.a, pix.b) * std::fabs(rc.w) / img.sprite->width,
+                            std::hypot(pix.c, pix.d) * std::fabs(rc.h) / img.sprite->height);
+      tex = SpriteTexture(*img.sprite, onScreen);
+      if (!tex) return;
     }
     SDL_Color c = ToSdl(col);
     float f = std::clamp(img.fillAmount, 0.f, 1.f);
@@ -754,6 +811,8 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::SetAssetRoot(std::string root) { impl_->assetRoot = std::move(root); }
 
+void SceneRenderer::SetRasterCacheFolder(const std::string& folder) { impl_->rasterCache = RasterCache(folder); }
+
 void SceneRenderer::ClearCaches() { impl_->Clear(); }
 
 void SceneRenderer::RecordNextFrame(std::vector<RenderCommand>* out) { impl_->record = out; }
@@ -789,7 +848,15 @@ void SceneRenderer::Render(Node& root, const Viewport& vp) {
   SDL_RenderSetClipRect(m.r, nullptr);
   m.record = nullptr;
   if (m.frame % 30 == 0) m.Sweep();
-  m.stats.textures = static_cast<int>(m.textures.size());
+  m.stats.textures = 0;
+  m.stats.rasterPixels = 0;
+  for (const auto& [path, list] : m.textures)
+    for (const auto& t : list) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+      m.stats.textures++;
+      m.stats.rasterPixels += static_cast<long long>(w) * h;
+    }
 }
 
 }  // namespace yh

@@ -14,9 +14,10 @@
 // into big textures, quads reaching far off screen) and pictures turned a
 // quarter are cut or split first, so that they show the right texels.
 //
-// Sprites: PNG as they are; SVG rasterised at load at the scale they are
-// drawn at (rounded up to a power of two, so zooming re-rasterises rarely;
-// never larger than the renderer's largest texture).
+// Sprites: PNG as they are; SVG rasterised at the scale they are drawn at
+// (with some headroom once a picture grows past its raster, so zooming
+// re-rasterises rarely; never larger than the renderer's largest texture),
+// and kept on disk between launches when a raster cache folder is set.
 // Textures, glyphs and layouts are cached; caches for widgets that are gone
 // are dropped after a few frames.
 #include <memory>
@@ -36,7 +37,10 @@ struct RenderCommand;  // engine/sdl/RenderRecord.h
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int textures = 0;  // sprite textures in the cache
+  int textures = 0;        // sprite textures in the cache
+  long long rasterPixels = 0;  // their pixels, all together
+  int rasterised = 0;      // vector pictures rasterised in this frame
+  int rasterCacheHits = 0; // rasters read from the raster cache in this frame
 };
 
 class SceneRenderer {
@@ -49,6 +53,8 @@ class SceneRenderer {
 
   // Relative sprite paths are looked up under this folder.
   void SetAssetRoot(std::string root);
+  // Where rasterised vector pictures are kept between launches ("" = not).
+  void SetRasterCacheFolder(const std::string& folder);
 
   // Clears the whole output to black and draws the tree under `root` into
   // the viewport's canvas; nothing is drawn over the bars.

@@ -192,6 +192,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, std::str
   m.font = SdlFont::Open(options.assetRoot);
   m.scene = std::make_unique<SceneRenderer>(m.renderer, m.font.get());
   m.scene->SetAssetRoot(options.assetRoot);
+  m.scene->SetRasterCacheFolder(options.rasterCacheDir);
   return v;
 }
 

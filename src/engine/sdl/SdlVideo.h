@@ -30,6 +30,7 @@ struct VideoOptions {
   bool vsync = true;
   bool software = false;      // force the software renderer in a window
   std::string assetRoot;      // for fonts and relative sprite paths
+  std::string rasterCacheDir; // rasterised vector pictures kept between launches ("" = none)
   std::string title = "youhe";
   Vec2 design{720, 1600};
 };
