@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "state/DollPrefs.h"
+#include "ui/StageAccess.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -112,9 +113,7 @@ void DollObj::InputItem() {
 // or leaving before the next save point (the title, the app closed) would
 // bring back a save that still has the item in the bag while the doll holds
 // it too, or, after a take-out, an empty doll and a bag without the item.
-void DollObj::SaveWithPref() {
-  if (GameManager* gm = GameManager::Instance) gm->SaveData();
-}
+void DollObj::SaveWithPref() { stage_access::RequestSave("doll"); }
 
 void DollObj::CloseDoll() {
   PanelBase::SetBusy(true);

@@ -43,10 +43,6 @@ void ApplyActivation(const AutoEventData& d) {
   for (const auto& [item, count] : d.lostItemIndex) gm->RemoveItem(item, count);
 }
 
-void SaveGame() {
-  if (GameManager* gm = runner::Game()) gm->SaveData();
-}
-
 }  // namespace
 
 std::function<void()> AutoEventRunner::RunnerStep(void (AutoEventRunner::*step)()) {
@@ -96,7 +92,7 @@ void AutoEventRunner::SearchEvent() {
   }
 
   Log::Info("已经没有可以执行的自动事件了，执行完成");
-  SaveGame();
+  stage_.saver.Request("runner");
   Bus::Instance().Send(HideMask{});
   runnerBusy_.Release();
   searchEvent = false;
@@ -204,7 +200,7 @@ void AutoEventRunner::RunTerminator(const AutoEventData& data) {
 }
 
 void AutoEventRunner::OnEventFinish() {
-  SaveGame();
+  stage_.saver.Request("runner");
   Bus::Instance().Send(HideMask{});
   runnerBusy_.Release();
   searchEvent = false;

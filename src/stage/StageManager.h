@@ -26,6 +26,7 @@
 #include "state/BusMessages.h"
 #include "state/Links.h"
 #include "ui/BusyAuthority.h"
+#include "ui/Saver.h"
 #include "ui/StageAccess.h"
 
 namespace yh {
@@ -56,6 +57,7 @@ class StageManager : public Component, public StageLink, public StageAccess {
   static void Register(TemplateRegistry& registry);
 
   // --- the jobs
+  Saver saver{*this};  // every save of the game goes through it
   MapView view{*this};
   AutoEventRunner runner{*this};
   PanelHost panels{*this};
@@ -80,6 +82,7 @@ class StageManager : public Component, public StageLink, public StageAccess {
   void SetTargetTips(std::shared_ptr<const TipsData> tips) override { targetTipsData = std::move(tips); }
   Button* BackgroundButton() override { return view.mapBtn; }
   void HoldForPanel(bool busy) override { panels.HoldForPanel(busy); }
+  void RequestSave(const std::string& who) override { saver.Request(who); }
 
   // --- lifecycle
   void Awake() override;

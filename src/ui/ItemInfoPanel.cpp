@@ -177,7 +177,7 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
         Statistics::Instance().Event("Normal_Event", "Normal_Event_Watch_Ad_On_Item");
         if (GameManager* gm = GameManager::Instance) {
           gm->UnlockItem(item->index);
-          gm->SaveData();
+          stage_access::RequestSave("item details");
         }
         if (life.Alive() && Shown() && Shown()->index == item->index) ShowHint(*item);
       };
@@ -202,7 +202,7 @@ void ItemInfoPanel::UnlockFree(const ItemData& item) {
   ShowHint(item);
   if (GameManager* gm = GameManager::Instance) {
     gm->UnlockItem(item.index);
-    gm->SaveData();
+    stage_access::RequestSave("item details");
   }
   if (guidePanel) guidePanel->SetActive(false);
   if (GuideStep() == kGuidePopupStep) AdvanceGuide();

@@ -223,7 +223,7 @@ void MainPanel::GetHit() {
   GameManager::playerInfo.selfHp -= 1;
   int hp = GameManager::playerInfo.selfHp;
   OnSetHp();
-  if (GameManager::Instance) GameManager::Instance->SaveData();
+  stage_access::RequestSave("main panel");
 
   AudioController::PlayEffect("惊吓音效");
   Statistics::Instance().Event("Normal_Event", "Normal_Event_Minus_Hp");
@@ -264,7 +264,7 @@ void MainPanel::OnDeath(std::function<void()> callback) {
           // left: that would bring the death panel back at the next scene.
           if (!callback || GameManager::playerInfo.selfHp <= 0) GameManager::playerInfo.selfHp = 1;
           OnSetHp();
-          if (GameManager::Instance) GameManager::Instance->SaveData();
+          stage_access::RequestSave("main panel");
           deathTips->SetActive(false);
         },
         Life());

@@ -3,6 +3,7 @@
 #include "engine/bus/Bus.h"
 #include "state/BusMessages.h"
 #include "ui/BusyAuthority.h"
+#include "ui/Saver.h"
 
 namespace yh::stage_access {
 
@@ -29,6 +30,10 @@ bool Busy() {
 std::string BusyHolder() {
   BusyAuthority* a = Authority();
   return a ? a->Holder() : std::string();
+}
+void RequestSave(const std::string& who) {
+  if (StageAccess* s = Current()) s->RequestSave(who);
+  else Saver::WriteNow();
 }
 void EndBusy() {
   if (BusyAuthority* a = Authority()) a->Clear();

@@ -31,6 +31,8 @@ class StageAccess {
   // The open panel's hold on the busy flag, kept by the panel host: the
   // panels and their pieces take it while they animate or talk.
   virtual void HoldForPanel(bool busy) = 0;
+  // Asks the stage's saver for a write at the end of the frame (ui/Saver.h).
+  virtual void RequestSave(const std::string& who) = 0;
 };
 
 namespace stage_access {
@@ -53,6 +55,9 @@ void UnSelectItem();    // without a stage the slots still hear UnSelectItem
 void ShowText(int dialogGroup);
 void SetTargetTips(std::shared_ptr<const TipsData> tips);
 Button* BackgroundButton();  // or nullptr
+// The one way to save: through the running stage's saver, coalesced to one
+// write at the end of the frame; written at once while no stage runs.
+void RequestSave(const std::string& who);
 }  // namespace stage_access
 
 }  // namespace yh

@@ -333,7 +333,9 @@ TEST_F(StartupTest, ALaunchForgetsTheLastGamesStageFlags) {
   Launch();
   EXPECT_FALSE(stage_access::Busy());
   EXPECT_EQ(stage_access::GamePanelTips(), -1);
-  if (StageManager* s = StageManager::Instance()) EXPECT_FALSE(s->Searching());
+  if (StageManager* s = StageManager::Instance()) {
+    EXPECT_FALSE(s->Searching());
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class LoneStage : public StageAccess {
   void SetTargetTips(std::shared_ptr<const TipsData>) override {}
   Button* BackgroundButton() override { return nullptr; }
   void HoldForPanel(bool) override {}
+  void RequestSave(const std::string&) override {}
 
  private:
   BusyAuthority busy_;
