@@ -759,14 +759,20 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
     case PlayOp::ExpectPref: {
       Prefs* prefs = GameManager::GetPrefs();
       if (!prefs) return std::string("no preference store");
+      // Compared by what the store holds: a string as text (a save string of
+      // digits, "00001..."), an integer as a number ("1" and "01" alike).
+      static const std::string kNoString = "\x01not a string\x01";
+      const bool set = prefs->HasKey(s.text);
+      const std::string text = set ? prefs->GetString(s.text, kNoString) : kNoString;
+      const bool isString = text != kNoString;
+      const std::string held = isString ? "the string \"" + text + "\"" : "the integer " + std::to_string(prefs->GetInt(s.text));
       if (s.value == "none") {
-        if (!prefs->HasKey(s.text)) return std::nullopt;
-        return "preference \"" + s.text + "\" is set to \"" + prefs->GetString(s.text) + "\"";
+        if (!set) return std::nullopt;
+        return "preference \"" + s.text + "\" is set to " + held;
       }
-      if (!prefs->HasKey(s.text)) return "preference \"" + s.text + "\" is not set";
+      if (!set) return "preference \"" + s.text + "\" is not set";
       int want = 0;
-      const std::string held = Int(s.value, want) ? std::to_string(prefs->GetInt(s.text)) : prefs->GetString(s.text);
-      if (held == s.value) return std::nullopt;
+      if (isString ? text == s.value : Int(s.value, want) && prefs->GetInt(s.text) == want) return std::nullopt;
       return "preference \"" + s.text + "\" is " + held;
     }
     case PlayOp::ExpectIdle: {

@@ -96,7 +96,9 @@ TEST(PlayScriptHint, ExpectHintReadsWhatTheBookWouldOffer) {
   EXPECT_EQ(failure->message, "the hint book offers no hint");
 }
 
-TEST(PlayScriptPref, ExpectPrefComparesNumbersAndTexts) {
+// A preference compares by the kind the store holds: an integer as a number,
+// a string as text, even one of digits (a stored save string).
+TEST(PlayScriptPref, ExpectPrefComparesByTheStoredKind) {
   GameHarness game({.setup = [](SaveData& s) { s.mapIndex = 2001; }});
   Prefs* prefs = GameManager::GetPrefs();
   ASSERT_NE(prefs, nullptr);
@@ -105,14 +107,26 @@ TEST(PlayScriptPref, ExpectPrefComparesNumbersAndTexts) {
   EXPECT_FALSE(RunScript(game, "expect pref unlockChapter02 1\nexpect pref Agreement ture"));
   auto failure = TryScript(game, "expect pref unlockChapter02 0");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->message, "preference \"unlockChapter02\" is 1");
+  EXPECT_EQ(failure->message, "preference \"unlockChapter02\" is the integer 1");
+  EXPECT_FALSE(RunScript(game, "expect pref unlockChapter02 01")) << "an integer compares as a number";
+  prefs->SetString("TempData", "00000000000001000051001");
+  EXPECT_FALSE(RunScript(game, "expect pref TempData 00000000000001000051001"));
+  failure = TryScript(game, "expect pref TempData 1000051001");
+  ASSERT_TRUE(failure) << "a string of digits compares as text, not as a number";
+  EXPECT_EQ(failure->message, "preference \"TempData\" is the string \"00000000000001000051001\"");
+  prefs->SetString("Count", "7");
+  failure = TryScript(game, "expect pref Count 07");
+  ASSERT_TRUE(failure) << "a stored string \"7\" is not the text 07";
   failure = TryScript(game, "expect pref unlockChapter03 1");
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->message, "preference \"unlockChapter03\" is not set");
   EXPECT_FALSE(RunScript(game, "expect pref unlockChapter03 none"));
   failure = TryScript(game, "expect pref Agreement none");
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->message, "preference \"Agreement\" is set to \"ture\"");
+  EXPECT_EQ(failure->message, "preference \"Agreement\" is set to the string \"ture\"");
+  failure = TryScript(game, "expect pref unlockChapter02 none");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "preference \"unlockChapter02\" is set to the integer 1");
 }
 
 // The chapter start check names what differs, switch by switch, with absent
