@@ -29,6 +29,17 @@ void SetAlpha(Image* image, float alpha) {
   if (image) image->color.a = alpha;
 }
 
+// A word appears: its picture, or, for a word written as text, its text.
+// A holder without a picture stays clear: made opaque it would be a white
+// box behind the ink.
+void RevealWord(Image* word) {
+  word->GetNode()->SetActive(true);
+  if (word->sprite) SetAlpha(word, 1);
+  else SetAlpha(word, 0);
+  for (auto& child : word->GetNode()->Children())
+    if (Text* t = child->Get<Text>()) t->color.a = 1;
+}
+
 void SetProgress(int value) {
   if (GameManager* gm = GameManager::Instance) {
     VariableData v;
@@ -146,8 +157,8 @@ void DiaryGame::SetPhotoButton(bool on) {
 
 void DiaryGame::ShowWords(bool on) {
   for (Image* w : wordList) {
-    w->GetNode()->SetActive(on);
-    if (on) SetAlpha(w, 1);
+    if (on) RevealWord(w);
+    else w->GetNode()->SetActive(false);
   }
 }
 
@@ -280,8 +291,7 @@ Routine DiaryGame::ShowWord() {
   co_await Wait(kWordsStart);
   AudioController::PlayEffect("日记债字");
   for (size_t i = 0; i + 1 < wordList.size(); ++i) {
-    wordList[i]->GetNode()->SetActive(true);
-    SetAlpha(wordList[i], 1);
+    RevealWord(wordList[i]);
     co_await Wait(kWordGap);
   }
   if (GameManager* gm = GameManager::Instance) gm->SetSwitch(kSwitchWordsShown, true);
@@ -289,9 +299,7 @@ Routine DiaryGame::ShowWord() {
   // The last word, in another hand, comes with the line about it. The photo
   // is made takeable before the line is read, so closing the game during the
   // line never leaves a photo that can no longer be taken.
-  Image* last = wordList.back();
-  last->GetNode()->SetActive(true);
-  SetAlpha(last, 1);
+  RevealWord(wordList.back());
   SetPageTaps(cutPageNum, true);
   if (GameManager* gm = GameManager::Instance) gm->SetSwitch(kSwitchPhotoReady, true);
   Say(kDialogWords);

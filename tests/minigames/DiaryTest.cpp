@@ -89,7 +89,13 @@ TEST_F(DiaryPanel, FromTheLockToThePhotoByTapsAlone) {
   G().Advance(5.0f);
   EXPECT_TRUE(G().Switch(D::kSwitchWordsShown));
   EXPECT_TRUE(G().Switch(D::kSwitchPhotoReady));
-  for (Image* w : diary->wordList) EXPECT_TRUE(w->GetNode()->ActiveInHierarchy());
+  for (Image* w : diary->wordList) {
+    EXPECT_TRUE(w->GetNode()->ActiveInHierarchy());
+    // A word written as text shows its ink, never a white box behind it.
+    if (!w->sprite) EXPECT_EQ(w->color.a, 0) << w->GetNode()->Name() << " draws a box";
+    for (auto& child : w->GetNode()->Children())
+      if (Text* t = child->Get<Text>()) EXPECT_EQ(t->color.a, 1) << w->GetNode()->Name();
+  }
   EXPECT_TRUE(G().DialogShown());
   ASSERT_TRUE(G().FinishDialog());
   EXPECT_FALSE(G().Busy());
