@@ -127,6 +127,9 @@ void WindowGame::Awake() {
   bool broken = On(kSwitchGlassBroken);
   brokenGrass->SetActive(broken);
   selfGrass->GetNode()->SetActive(!broken);
+  // The skip is offered once the glass is smashed: skipping before would
+  // leave the stone in the bag for good, with nothing left to use it on.
+  skipBtn->GetNode()->SetActive(broken);
   SetUpSkip(container, [this] { OnSkipBtnClick(); });
 }
 
@@ -172,11 +175,12 @@ void WindowGame::OnGrassClick() {
   }
   brokenGrass->SetActive(true);
   selfGrass->GetNode()->SetActive(false);
+  skipBtn->GetNode()->SetActive(true);
   SetBusy(false);
 }
 
 void WindowGame::ShowSkipObj() {
-  if (isSkip || finished_) return;
+  if (isSkip || finished_ || !On(kSwitchGlassBroken)) return;
   ShowSkip();
 }
 
@@ -185,7 +189,7 @@ void WindowGame::HideSkipObj() { HideSkip(); }
 void WindowGame::OnSkipGame() { OnConfirmSkip(); }
 
 void WindowGame::OnSkipBtnClick() {
-  if (isSkip || finished_) return;
+  if (isSkip || finished_ || !On(kSwitchGlassBroken)) return;
   isSkip = true;
   StartRoutine(SkipAll());
 }

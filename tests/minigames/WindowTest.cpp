@@ -200,6 +200,25 @@ TEST_F(WindowPanel, ThePaidSkipFillsEveryFrameAtOnceAndEndsAsASuccess) {
   EXPECT_FALSE(house->PanelOpen());
 }
 
+// The skip waits for the smashed glass: paid before it, the stone would stay
+// in the bag with nothing left to use it on.
+TEST_F(WindowPanel, TheSkipIsOfferedOnlyOnceTheGlassIsSmashed) {
+  Open(WestRoom(false));
+  EXPECT_FALSE(house->Shown("SkipBtn"));
+  window->ShowSkipObj();
+  EXPECT_FALSE(house->Shown("SkipContainer")) << "no way round the hidden button";
+  window->OnSkipBtnClick();
+  G().Advance(1.0f);
+  EXPECT_FALSE(window->isSkip);
+  EXPECT_EQ(G().ItemCount(W::kItemStone), 1);
+
+  G().SelectItem(W::kItemStone);
+  ASSERT_TRUE(house->Tap("Window/Glass"));
+  G().Advance(0.2f);
+  EXPECT_EQ(G().ItemCount(W::kItemStone), 0);
+  EXPECT_TRUE(house->Shown("SkipBtn")) << "offered once the stone is used";
+}
+
 TEST_F(WindowPanel, ASecondSolveWritesNothingAndStillCloses) {
   house = std::make_unique<HousePanels>(1008, WestRoom(true, true));
   window = house->OpenBySetter<WindowGame>(&StageManager::SetWindowGame);
