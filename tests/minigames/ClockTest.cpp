@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "HousePanels.h"
+#include "harness/GuidePointer.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/Clock.h"
 #include "state/GameManager.h"
@@ -76,9 +77,22 @@ class ClockPanel : public ::testing::Test {
   Vec2 centre;
 };
 
+// Inside: `inner` lies within `outer` (with a pixel of slack).
+bool Within(const WorldBox& inner, const WorldBox& outer) {
+  return inner.left >= outer.left - 1 && inner.right <= outer.right + 1 && inner.bottom >= outer.bottom - 1 &&
+         inner.top <= outer.top + 1;
+}
+bool Overlap(const WorldBox& a, const WorldBox& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 TEST_F(ClockPanel, HalfPastEightSlidesTheClockAsideAndThePaperCanBeTaken) {
   Open(HallState());
   EXPECT_EQ(Shown(), 1100);
+  Node* wall = house->Find("Wall");
+  Node* paper = house->Find("Paper");
+  ASSERT_TRUE(wall && paper);
+  EXPECT_TRUE(Within(BoxOf(*paper), BoxOf(*clock->clockObj->GetNode()))) << "the clock hides the paper";
   // Back from eleven: each crossing of twelve takes an hour off, so two laps
   // and a half reach half past eight.
   Press(At(0));
@@ -93,6 +107,8 @@ TEST_F(ClockPanel, HalfPastEightSlidesTheClockAsideAndThePaperCanBeTaken) {
   EXPECT_EQ(G().Variable(5), C::kProgressOnSolve);
   EXPECT_FALSE(G().Busy());
   EXPECT_EQ(clock->clockObj->GetNode()->localPosition, clock->targetPos->localPosition);
+  EXPECT_TRUE(Within(BoxOf(*clock->clockObj->GetNode()), BoxOf(*wall))) << "the clock stays on its wall";
+  EXPECT_FALSE(Overlap(BoxOf(*paper), BoxOf(*clock->clockObj->GetNode()))) << "the paper is uncovered";
 
   ASSERT_TRUE(house->Tap("Paper"));
   G().Advance(0.7f);
