@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HousePanels.h"
+#include "harness/GuidePointer.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/Turntable.h"
 #include "state/GameManager.h"
@@ -184,6 +185,12 @@ TEST_F(TurntablePanel, AnOpenLockStaysOpenAndItsKeysNoLongerTurn) {
     s.variableList.Set(5, 29);
   });
   EXPECT_EQ(house->Find("Door/Lock")->localPosition, house->Find("Door/UnlockPos")->localPosition);
+  // Drawn back out of its keeper, the bar stays on the door.
+  const WorldBox bar = BoxOf(*house->Find("Door/Lock")), door = BoxOf(*house->Find("Door"));
+  EXPECT_TRUE(bar.left >= door.left && bar.right <= door.right && bar.bottom >= door.bottom && bar.top <= door.top)
+      << "the open bar leaves the door: [" << bar.left << ", " << bar.right << "] on [" << door.left << ", "
+      << door.right << "]";
+  EXPECT_LT(bar.right, BoxOf(*house->Find("Door")).right - 30) << "the bar must look drawn back";
   G().Game().SetSwitch(401, false);  // as later story does
   for (int i = 0; i < 3; ++i) TapSocket(i);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Angle(i), 0);
