@@ -175,7 +175,7 @@ void TowerOfHanoiGame::Start() {
     endObj->SetActive(false);
   }
   if (gm && gm->GetSwitch(kSwitchGlassTaken)) glassPiece->GetNode()->SetActive(false);
-  HanoiObj->SetActive(false);
+  ShowGameView(false);
   clickTower = towerList[0];
 }
 
@@ -198,9 +198,16 @@ void TowerOfHanoiGame::InitHanoiTower() {
   SetBusy(false);
 }
 
+// One close button at a time: over the puzzle only its own (back to the
+// cabinet), over the cabinet the panel's.
+void TowerOfHanoiGame::ShowGameView(bool on) {
+  HanoiObj->SetActive(on);
+  exitPanelBtn->GetNode()->SetActive(!on);
+}
+
 void TowerOfHanoiGame::ShowHanoiGamePanel() {
   if (Busy()) return;
-  HanoiObj->SetActive(true);
+  ShowGameView(true);
 }
 
 void TowerOfHanoiGame::HideHanoiGamePanel() {
@@ -212,7 +219,7 @@ void TowerOfHanoiGame::HideHanoiGamePanel() {
   } else {
     InitHanoiTower();
   }
-  HanoiObj->SetActive(false);
+  ShowGameView(false);
 }
 
 void TowerOfHanoiGame::FinishGame() {
@@ -224,7 +231,7 @@ void TowerOfHanoiGame::FinishGame() {
     gm->SetSwitch(kSwitchSolvedToo, true);
     gm->SetSwitch(kSwitchClearedOnSolve, false);
   }
-  HanoiObj->SetActive(false);
+  ShowGameView(false);
   OpenGrid();
 }
 

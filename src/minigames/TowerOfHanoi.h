@@ -95,6 +95,7 @@ class TowerOfHanoiGame : public PanelBase {
   void InitHanoiTower();
   void ShowHanoiGamePanel();
   void HideHanoiGamePanel();
+  void ShowGameView(bool on);
   void FinishGame();
   void OpenGrid();
   void GetKey();

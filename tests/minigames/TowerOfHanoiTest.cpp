@@ -151,7 +151,14 @@ TEST_F(CupboardPanel, ABiggerBowlIsRefusedAndStaysLiftedUntilPutBack) {
 // air; while a bowl moves the board cannot be left at all.
 TEST_F(CupboardPanel, LeavingTheBoardRestoresTheStart) {
   Open();
+  Node* panelClose = panel->exitPanelBtn->GetNode();
+  Node* boardClose = panel->exitGameBtn->GetNode();
+  EXPECT_TRUE(Shown(panelClose));
   ASSERT_TRUE(Tap("Cabinet/StartObj"));
+  // One close button at a time, in one place: the board's over the board.
+  EXPECT_FALSE(Shown(panelClose));
+  EXPECT_TRUE(Shown(boardClose));
+  EXPECT_EQ(boardClose->WorldPosition(), panelClose->WorldPosition());
   Move(0, 2);
   TapTower(1);
   ASSERT_TRUE(Tap("HanoiObj/ExitGameBtn"));
@@ -160,6 +167,7 @@ TEST_F(CupboardPanel, LeavingTheBoardRestoresTheStart) {
   ASSERT_NE(panel->selectDish, nullptr);
   ASSERT_TRUE(Tap("HanoiObj/ExitGameBtn"));
   EXPECT_FALSE(Shown(panel->HanoiObj));
+  EXPECT_TRUE(Shown(panelClose)) << "back at the cabinet, the panel's close returns";
   game->Advance(0.1f);
   EXPECT_EQ(Board(), kStart);
   EXPECT_EQ(panel->selectDish, nullptr);
