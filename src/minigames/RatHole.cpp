@@ -77,6 +77,9 @@ void RatHole::ShowGhost() {
   showGhost = true;
   ShowDialog(kDialogReach, [this] {
     SetBusy(true);
+    // The coin's glint goes with the reach: nothing bright may shine through
+    // the face that lunges out.
+    bigCoin->GetNode()->SetActive(false);
     ghostObj->SetActive(true);
     showGhostQueue.Play();
     Invoke("PlayHorrorSe", 1.0f, [this] { PlayHorrorSe(); });

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HousePanels.h"
+#include "engine/scene/Input.h"
+#include "harness/GuidePointer.h"
 #include "Sounds.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/RatHole.h"
@@ -41,6 +43,7 @@ TEST(RatHole, TheFaceLeapsOutAndThePanelClosesItselfWithNoWayOutBefore) {
   EXPECT_NE(p.game->DialogText().find("铜钱"), std::string::npos);
   ASSERT_TRUE(p.game->FinishDialog());
   EXPECT_TRUE(p.Shown("GhostObj"));
+  EXPECT_FALSE(p.Shown("BigCoin")) << "the coin's glint must not shine through the face";
   // The face grows for 1.5 s; the exit is refused all the while.
   for (float t : {0.3f, 0.6f, 0.3f}) {
     p.game->Advance(t);
@@ -62,6 +65,17 @@ TEST(RatHole, TheSmallCoinNeedsTheHookAndComesOutWithIt) {
   ASSERT_NE(hole, nullptr);
   EXPECT_FALSE(p.Shown("BigCoin"));
   ASSERT_TRUE(p.Shown("CoinSpot/SmallCoin"));
+  // The coin lies small and deep, but a finger anywhere in 88 x 88 around it
+  // reaches it.
+  {
+    Node* coin = p.Find("CoinSpot/SmallCoin");
+    const WorldBox b = BoxOf(*coin);
+    const Vec2 c{(b.left + b.right) / 2, (b.bottom + b.top) / 2};
+    for (Vec2 d : {Vec2{-43, -43}, Vec2{43, 43}, Vec2{-43, 43}, Vec2{43, -43}, Vec2{0, 0}}) {
+      Node* hit = ClickTargetOf(p.game->GetEngine().GetInput().UnderPointer(c + d));
+      EXPECT_EQ(hit, coin) << "a tap at " << d.x << ", " << d.y << " from the coin misses it";
+    }
+  }
   // Bare hands and the wrong item: too deep, and the hand is emptied.
   for (int item : {-1, 2}) {
     SCOPED_TRACE(item);
