@@ -9,6 +9,7 @@
 #include "engine/null/NullAudio.h"
 #include "engine/scene/Widgets.h"
 #include "harness/GameHarness.h"
+#include "harness/GuidePointer.h"
 #include "stage/DialogPanel.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
@@ -152,6 +153,51 @@ TEST(Dialog, TheCurrentAutomaticEventChoosesMaskOrBox) {
   ASSERT_TRUE(game.TapDialog());
   game.Advance(0.5f);
   EXPECT_EQ(hides, 2) << "every line is preceded by a HideMask";
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+// The box hides what lies under it: an opaque backing fills its frame
+// (corners aside) and the portrait's square foot sits behind the box.
+TEST(DialogBox, IsOpaqueAndHidesThePortraitsFoot) {
+  GameHarness game(GameOptions{.setup = [](SaveData& s) { s.mapIndex = 2006; }});
+  Node* panel = game.GetEngine().Root().Find("DialogPanel");
+  ASSERT_NE(panel, nullptr);
+  Node* box = panel->FindPath("Box");
+  Node* backing = panel->FindPath("BoxBacking");
+  Node* portrait = panel->FindPath("NpcImg");
+  ASSERT_TRUE(box && backing && portrait);
+  const WorldBox frame = BoxOf(*box);
+  constexpr float kCorner = 24;  // the frame's rounded corners, and its shadow margin
+  // Points across the frame's body, all under an opaque backing image.
+  for (float fx : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+    for (float fy : {0.0f, 0.5f, 1.0f}) {
+      const bool corner = (fx == 0 || fx == 1) && (fy == 0 || fy == 1);
+      const float inset = corner ? kCorner : 10;
+      const Vec2 p{frame.left + inset + fx * (frame.right - frame.left - 2 * inset),
+                   frame.bottom + inset + fy * (frame.top - frame.bottom - 2 * inset)};
+      bool covered = false;
+      for (auto& rect : backing->Children()) {
+        const WorldBox r = BoxOf(*rect);
+        const Image* img = rect->Get<Image>();
+        covered |= img && img->color.a >= 1 && p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
+      }
+      EXPECT_TRUE(covered) << "nothing opaque under the box at " << p.x << ", " << p.y;
+    }
+  // Drawing order is tree order: backing and box after the portrait, and the
+  // portrait's lower edge below the box's top.
+  auto index = [&](Node* n) {
+    for (int i = 0; i < panel->ChildCount(); ++i)
+      if (panel->ChildAt(i) == n) return i;
+    return -1;
+  };
+  EXPECT_LT(index(portrait), index(backing));
+  EXPECT_LT(index(backing), index(box));
+  EXPECT_LT(BoxOf(*portrait).bottom, frame.top - 20) << "the portrait's square foot shows above the box";
 }
 
 }  // namespace
