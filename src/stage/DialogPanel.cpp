@@ -50,7 +50,11 @@ void DialogPanel::ShowDialog(std::shared_ptr<const SingleDialogData> line, std::
   if (!data->talkName.empty()) {
     if (nameBg) nameBg->SetActive(true);
     if (npcName) npcName->text = data->talkName;
-    auto portrait = Registry().GetSprite("NpcImage", data->talkName + std::to_string(data->personImage));
+    // Portrait 0 is a voice heard, not seen: no picture is looked for (the
+    // content checker reads it the same way), so no missing sprite is logged.
+    auto portrait = data->personImage == 0
+                        ? nullptr
+                        : Registry().GetSprite("NpcImage", data->talkName + std::to_string(data->personImage));
     if (npcImg) {
       npcImg->sprite = portrait;
       npcImg->GetNode()->SetActive(portrait != nullptr);

@@ -90,6 +90,7 @@ TEST(Dialog, SpeakerNameAndPortrait) {
       {"narration", 200, false, "", false},
       {"speaker with a portrait (NpcImage/阿婆1)", 211, true, "阿婆", true},
       {"speaker whose portrait is missing", 201, true, "船夫", false},
+      {"a voice heard, not seen (portrait 0)", 213, true, "童声", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +104,9 @@ TEST(Dialog, SpeakerNameAndPortrait) {
     }
     EXPECT_EQ(Shown(box->npcImg->GetNode()), c.portraitShown);
     EXPECT_EQ(box->npcImg->sprite != nullptr, c.portraitShown);
+    if (c.group == 213) {
+      EXPECT_FALSE(game.LogHas("NpcImage/童声")) << "portrait 0 looks for no picture";
+    }
   }
 }
 
