@@ -19,6 +19,8 @@ set(_probes
   "yh_state|state/SaveString.h|ok"
   "yh_content|state/SaveData.h|refused"
   "yh_stage|minigames/PanelBase.h|refused"
+  "yh_ui|stage/StageManager.h|refused"
+  "yh_stage|ui/MainPanel.h|ok"
   "yh_stage|content/ResManager.h|ok"
   "yh_minigames|story/Ending.h|refused"
   "yh_startup|minigames/PanelBase.h|refused"
