@@ -8,101 +8,27 @@ namespace {
 
 // Panel numbers by name, for the owner column of the lists below.
 enum : int {
-  kProloguePanel = 1,
-  kWaterPipe,
-  kDiary,
-  kHanoi,
-  kRatHole,
-  kMatryoshkaDoll,
-  kDesk,
-  kPigHead,
-  kPasswordBox,
-  kTurntable,
-  kWindowGame,
-  kClockGame,
-  kStrongBox,
-  kTemple,
-  kScreeningRoom,
-  kCameraGame,
-  kEnding,
-  kCameraDiary,
-  kMaze,
-  kDistributionBox,
-  kChangingFace,
-  kVasePicturePuzzle,
-  kChessGame,
-  kObjectSearch,
-  kVasesGame,
-  kBlessingGame,
-  kCatEyeGame,
-  kChickenHeadGame,
-  kTelevision,
-  kLanternGame,
-  kExhaustionGame,
-  kTheEightTrigrams,
-  kMapGame,
-  kHangingPictures,
-  kCalculatorGame,
-  kMagazineGame,
-  kEnding2,
-  kDaughterDiary,
-  kBagGame,
-  kTreeHole,
-  kToad,
-  kBottleGame,
-  kToadDoor,
+#define YH_PANEL_NUMBER(value, name, ...) k##name = value,
+  YH_PANEL_ROWS(YH_PANEL_NUMBER)
+#undef YH_PANEL_NUMBER
 };
-static_assert(kToadDoor == kPanelCount);
 
 constexpr Scope kEvery = kEveryChapter;
 constexpr Scope C1 = InChapter(1), C2 = InChapter(2), C3 = InChapter(3);
 constexpr Scope P(int panel) { return OfPanel(panel); }
 
 constexpr PanelInfo kPanels[] = {
-    {1, "ProloguePanel", "PrologueObj", -1, 1, true},  // the runner opens it on the first map
-    {2, "WaterPipe", "WaterTankObj", -1, 1, false},
-    {3, "Diary", "DiaryObj", -1, 1, false},
-    {4, "Hanoi", "TowerOfHanoiObj", 16, 1, false},
-    {5, "RatHole", "RatHoleObj", 17, 1, false},
-    {6, "MatryoshkaDoll", "MatryoshkaDollObj", -1, 1, false},
-    {7, "Desk", "DeskObj", -1, 1, false},
-    {8, "PigHead", "PigHeadObj", -1, 1, false},
-    {9, "PasswordBox", "BoxObj", -1, 1, false},
-    {10, "Turntable", "TurntableObj", -1, 1, false},  // the panel offers record 26 itself
-    {11, "WindowGame", "WindowsGameObj", 21, 1, false},
-    {12, "ClockGame", "ClockObj", -1, 1, false},
-    {13, "StrongBox", "StrongBoxObj", -1, 1, false},
-    {14, "Temple", "TempleObj", -1, 1, false},
-    {15, "ScreeningRoom", "ScreeningRoomObj", -1, 1, false},
-    {16, "CameraGame", "CameraObj", -1, 1, false},
-    {17, "Ending", "EndingObj", -1, 1, false},
-    {18, "CameraDiary", "CameraDiary", -1, 1, false},
-    {19, "Maze", "MazeObj", 58, 2, false},
-    {20, "DistributionBox", "DistributionBoxObj", 55, 2, false},
-    {21, "ChangingFace", "ChangingFacesObj", -1, 2, false},
-    {22, "VasePicturePuzzle", "VasePicturePuzzleObj", 53, 2, false},
-    {23, "ChessGame", "ChessGameObj", 56, 2, false},
-    {24, "ObjectSearch", "ObjectSearchObj", -1, 2, false},
-    {25, "VasesGame", "VasesGameObj", 54, 2, false},
-    {26, "BlessingGame", "BlessingGameObj", 51, 2, false},
-    {27, "CatEyeGame", "CatEyeObj", -1, 2, false},
-    {28, "ChickenHeadGame", "ChickenHeadGameObj", 52, 2, false},
-    {29, "Television", "TelevisionGame", -1, 2, false},  // the game scene's switched-off television
-    {30, "LanternGame", "LanternGameObj", 57, 2, false},
-    {31, "ExhaustionGame", "ExhaustionGameObj", 60, 2, false},
-    {32, "TheEightTrigrams", "TheEightTrigrams", 59, 2, false},
-    {33, "MapGame", "MapGameObj", 61, 2, false},
-    {34, "HangingPictures", "HangingPicturesGame", -1, 2, false},
-    {35, "CalculatorGame", "CalculatorGame", -1, 2, false},
-    {36, "MagazineGame", "MagazineObj", -1, 2, false},
-    {37, "Ending2", "Ending2Obj", -1, 2, false},
-    {38, "DaughterDiary", "DaughterDiaryObj", -1, 2, false},
-    {39, "BagGame", "BagGameObj", 82, 3, false},
-    {40, "TreeHole", "TreeHolesPanel", 80, 3, false},
-    {41, "Toad", "ToadObj", -1, 3, false},
-    {42, "BottleGame", "BottleGameObj", 81, 3, false},
-    {43, "ToadDoor", "ToadDoorObj", -1, 3, false},
+#define YH_PANEL_INFO(value, name, templateName, hint, chapter, opens, setter) \
+  {value, #name, templateName, hint, chapter, PanelOpens::opens, PanelOpens::opens == PanelOpens::Runner},
+    YH_PANEL_ROWS(YH_PANEL_INFO)
+#undef YH_PANEL_INFO
 };
+constexpr bool InValueOrder() {
+  for (int i = 0; i < kPanelCount; ++i)
+    if (kPanels[i].value != i + 1) return false;
+  return true;
+}
+static_assert(InValueOrder(), "the panel rows must hold the numbers 1, 2, ... in order");
 static_assert(std::size(kPanels) == kPanelCount);
 
 // clang-format off

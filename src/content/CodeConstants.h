@@ -14,6 +14,8 @@
 #include <span>
 #include <string_view>
 
+#include "content/PanelRows.h"
+
 namespace yh::code {
 
 // --- dialogue groups the code shows by number ---
@@ -35,7 +37,9 @@ inline constexpr int kStoryVariable = 5;           // story progress
 inline constexpr int kChapterThreeVariable = 103;  // chapter-three progress
 
 inline constexpr int kChapterCount = 3;
-inline constexpr int kPanelCount = 43;
+#define YH_COUNT_PANEL(...) +1
+inline constexpr int kPanelCount = 0 YH_PANEL_ROWS(YH_COUNT_PANEL);
+#undef YH_COUNT_PANEL
 
 // The chapter a map number belongs to: its thousand (1000-1999 is chapter
 // one, ...), 0 for a number outside every chapter.
@@ -52,18 +56,21 @@ inline constexpr Scope kEveryChapter{0, 0};
 constexpr Scope InChapter(int chapter) { return {chapter, 0}; }
 constexpr Scope OfPanel(int panel) { return {0, panel}; }
 
-// One row per mini-game or story panel: its number in the event data, its
-// enumerator name, its template and the hint record offered while it is open
-// (-1: none), and its chapter. The names are string literals (NUL-terminated)
-// so the stage's table can hold them as C strings. The television's template
-// is the one the game scene keeps switched off; the stage instantiates it
-// afresh instead of loading a panel file of its own name.
+// How a panel opens (content/PanelRows.h says what each means).
+enum class PanelOpens { Event, Runner, Prologue, OwnTips, SceneCopy };
+
+// One row per mini-game or story panel, made from content/PanelRows.h: its
+// number in the event data, its enumerator name, its template and the hint
+// record offered while it is open (-1: none), its chapter and how it opens.
+// The names are string literals (NUL-terminated) so the stage's table can
+// hold them as C strings.
 struct PanelInfo {
   int value;
   const char* name;
   const char* templateName;
   int hint;
   int chapter;
+  PanelOpens opens;
   bool openedByCode;  // the code opens it itself (no event needs to name it)
 };
 std::span<const PanelInfo> Panels();  // values 1..43 in order

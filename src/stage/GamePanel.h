@@ -1,61 +1,23 @@
 #pragma once
-// The names of the mini-game and story panels. The numbers are stored in the
-// event data (content keeps them as a plain GamePanel int), so they never
-// change; PanelTable.cpp maps each one to its setter, template and hint.
+// The names of the mini-game and story panels, made from the panel rows
+// (content/PanelRows.h). The numbers are stored in the event data (content
+// keeps them as a plain GamePanel int), so they never change; PanelTable.cpp
+// maps each one to its setter, template and hint.
 #include <string_view>
 
+#include "content/CodeConstants.h"
 #include "content/Records.h"
 
 namespace yh {
 
 enum class GamePanelKind : int {
   None = -1,
-  ProloguePanel = 1,
-  WaterPipe = 2,
-  Diary = 3,
-  Hanoi = 4,
-  RatHole = 5,
-  MatryoshkaDoll = 6,
-  Desk = 7,
-  PigHead = 8,
-  PasswordBox = 9,
-  Turntable = 10,
-  WindowGame = 11,
-  ClockGame = 12,
-  StrongBox = 13,
-  Temple = 14,
-  ScreeningRoom = 15,
-  CameraGame = 16,
-  Ending = 17,
-  CameraDiary = 18,
-  Maze = 19,
-  DistributionBox = 20,
-  ChangingFace = 21,
-  VasePicturePuzzle = 22,
-  ChessGame = 23,
-  ObjectSearch = 24,
-  VasesGame = 25,
-  BlessingGame = 26,
-  CatEyeGame = 27,
-  ChickenHeadGame = 28,
-  Television = 29,
-  LanternGame = 30,
-  ExhaustionGame = 31,
-  TheEightTrigrams = 32,
-  MapGame = 33,
-  HangingPictures = 34,
-  CalculatorGame = 35,
-  MagazineGame = 36,
-  Ending2 = 37,
-  DaughterDiary = 38,
-  BagGame = 39,
-  TreeHole = 40,
-  Toad = 41,
-  BottleGame = 42,
-  ToadDoor = 43,
+#define YH_PANEL_KIND(value, name, ...) name = value,
+  YH_PANEL_ROWS(YH_PANEL_KIND)
+#undef YH_PANEL_KIND
 };
 
-inline constexpr int kGamePanelCount = 43;  // 1..43; None aside
+inline constexpr int kGamePanelCount = code::kPanelCount;  // 1..count; None aside
 
 class StageManager;
 
@@ -78,9 +40,9 @@ struct PanelRow {
   PanelSpecial special;
 };
 
-// The 43 rows, in value order (row i has value i + 1).
+// The rows, in value order (row i has value i + 1).
 const PanelRow* PanelRows();
-// The row of a value, or nullptr outside 1..43.
+// The row of a value, or nullptr outside 1..kGamePanelCount.
 const PanelRow* FindPanelRow(GamePanel value);
 // The enumerator's name ("Hanoi"), or an empty view for a number outside
 // the enumeration.

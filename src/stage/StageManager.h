@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "content/PanelRows.h"
 #include "content/Records.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -124,50 +125,12 @@ class StageManager : public Component, public StageLink, public StageAccess {
   // A panel that offers its own hint record once it is ready (the turntable).
   void SetGamePanelTips(int tips) { panels.gamePanelTips = tips; }
 
-  // The panel setters: one per row of the panel table (PanelTable.cpp).
-  void SetPrologueData();
-  void SetWaterPipePanel();
-  void SetDiaryPanel();
-  void SetHanoiPanel();
-  void SetRatHolePanel();
-  void SetMatryoshkaDollPanel();
-  void SetDeskObjPanel();
-  void SetPigHeadPanel();
-  void SetPasswordBox();
-  void SetTurntable();
-  void SetWindowGame();
-  void SetClockGame();
-  void SetStrongBoxGame();
-  void SetTempleGame();
-  void SetScreeningRoomGame();
-  void SetCameraGame();
-  void SetEndingPanel();
-  void SetCameraDiaryGame();
-  void SetMazePanel();
-  void SetDistributionBoxPanel();
-  void SetChangingFacesPanel();
-  void SetVasePicturePuzzlePanel();
-  void SetChessGamePanel();
-  void SetObjectSearchGamePanel();
-  void SetVasesGamePanel();
-  void SetBlessingGamePanel();
-  void SetCatEyeGamePanel();
-  void SetChickenHeadGamePanel();
-  void SetTelevisionGamePanel();
-  void SetLanternGamePanel();
-  void SetExhaustionGamePanel();
-  void SetTheEightTrigramsPanel();
-  void SetMapGamePanel();
-  void SetHangingPictureGame();
-  void SetCalculatorGame();
-  void SetMagazineGame();
-  void SetEnding2Panel();
-  void SetDaughterDiaryPanel();
-  void SetBagGamePanel();
-  void SetTreeHoleGamePanel();
-  void SetToadPanel();
-  void SetBottlePanel();
-  void SetToadDoorPanel();
+  // The panel setters (SetHanoiPanel, ...): one per panel row
+  // (content/PanelRows.h), each opening its row's panel.
+#define YH_PANEL_SETTER(value, name, templateName, hint, chapter, opens, setter) \
+  void setter() { panels.OpenGamePanel(value); }
+  YH_PANEL_ROWS(YH_PANEL_SETTER)
+#undef YH_PANEL_SETTER
 
  private:
   int mapBtnListener_ = 0;
