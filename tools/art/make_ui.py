@@ -667,64 +667,6 @@ def title_bg():
     return s
 
 
-def chapter_card(n, locked):
-    w, h = 600, 300
-    s = Svg(w, h, f"C{n}{int(locked)}")
-    s.path(rounded_rect(6, 10, w - 8, h - 12, 16), fill="#000", fill_opacity=0.5)
-    s.path(rounded_rect(2, 2, w - 8, h - 10, 16), fill=s.lin(0, 0, 0, h, [(0, "#151b22"), (1, "#07090b")]))
-    g = rng(f"card{n}")
-    if n == 1:  # the river under the moon
-        s.circle(470, 90, 40, fill="#d8d0b4")
-        s.circle(470, 90, 110, fill=s.rad(470, 90, 110, [(0, "#c9c2a8", 0.25), (1, "#000", 0)]))
-        mountains(s, w, 170, 30, "#1d252e", 1, "c1", 70)
-        s.rect(4, 200, w - 12, 84, fill="#0b1114")
-        for i in range(8):
-            s.path(f"M{fmt(440 - 40 + i * 4)},{fmt(210 + i * 9)} h{fmt(60 - i * 6)}", stroke="#d8d0b4", stroke_width=2, stroke_opacity=fmt(0.5 - i * 0.05))
-    elif n == 2:  # the old house with one lit window
-        mountains(s, w, 150, 25, "#1a2028", 1, "c2", 90)
-        s.path("M300,70 L440,140 L160,140Z", fill="#050607")
-        s.path("M140,146 Q300,120 460,146 L460,150 L140,150Z", fill="#050607")
-        s.rect(180, 148, 240, 140, fill="#08090b")
-        s.rect(220, 180, 44, 50, fill=s.rad(242, 205, 40, [(0, GLOW), (0.7, AMBER), (1, VERM2)]))
-        s.path("M242,180 V230 M220,205 H264", stroke="#08090b", stroke_width=4)
-        s.rect(330, 200, 50, 88, fill="#020203")
-        s.circle(242, 205, 90, fill=s.rad(242, 205, 90, [(0, AMBER, 0.2), (1, AMBER, 0)]))
-    else:  # the temple roof against a red sky
-        s.rect(4, 4, w - 12, h - 14, fill=s.lin(0, 0, 0, h, [(0, "#2a0c0a", 0.9), (1, "#000", 0)]))
-        s.path("M100,150 Q300,110 500,150 Q520,140 540,120 L530,160 Q300,140 70,160 L60,120 Q80,140 100,150Z", fill="#050607")
-        s.rect(150, 160, 300, 130, fill="#07080a")
-        for x in (180, 240, 360, 420):
-            s.rect(x, 160, 14, 130, fill="#000")
-        s.rect(270, 190, 60, 100, fill="#020203")
-        s.path("M170,100 Q300,70 430,100 L420,112 Q300,90 180,112Z", fill="#050607")
-        for x in (160, 440):
-            lantern(s, x, 190, 26, True, f"t{x}")
-    for k in range(4):
-        cx, cy = 160 + k * 110 + g.uniform(-20, 20), 200 + g.uniform(-20, 30)
-        s.ellipse(cx, cy, 150, 34, fill=s.rad(cx, cy, 150, [(0, "#8a949c", 0.16), (1, "#8a949c", 0)]))
-    # the chapter numeral as a brush stroke block on the left
-    s.rect(20, 20, 140, 250, fill="#000", fill_opacity=0.35, rx=8)
-    s.path(outlines.path("一二三"[n - 1], outlines.BRUSH_FILE, 120, 90, 70, vertical=True), fill=BONE)
-    s.path(rounded_rect(12, 12, w - 32, h - 30, 10), fill="none", stroke=GOLD, stroke_width=1.8, stroke_opacity=0.85)
-    if locked:
-        # a drained, veiled card bound with a chain and a padlock
-        s.path(rounded_rect(2, 2, w - 8, h - 10, 16), fill="#0a0b0d", fill_opacity=0.72)
-        for k in range(22):
-            t = k / 21
-            x, y = 20 + t * 560, 40 + t * 210
-            s.ellipse(x, y, 16, 9, fill="none", stroke="#7c8188", stroke_width=4, transform=f"rotate(20 {fmt(x)} {fmt(y)})")
-        for k in range(22):
-            t = k / 21
-            x, y = 20 + t * 560, 250 - t * 210
-            s.ellipse(x, y, 16, 9, fill="none", stroke="#6a6f76", stroke_width=4, transform=f"rotate(-20 {fmt(x)} {fmt(y)})")
-        s.path("M276,150 V126 A24,24 0 0 1 324,126 V150", fill="none", stroke="#8a8f96", stroke_width=9)
-        s.path(rounded_rect(258, 146, 84, 70, 8), fill=s.lin(0, 146, 0, 216, [(0, "#6d5a38"), (1, "#2e2416")]), stroke="#000", stroke_width=2)
-        s.circle(300, 174, 8, fill="#000")
-        s.path("M296,176 h8 l-2,22 h-4Z", fill="#000")
-        seal(s, 520, 240, 44, f"lock{n}", op=0.7)
-    return s
-
-
 def ad_bg():
     """The sponsored break: a notice pasted on a dark wall. The countdown,
     the text and the close button are drawn by the game over it."""
@@ -981,11 +923,7 @@ UI = {
     "eyelid_lower": lambda: eyelid(False),
     "ghost_face": ghost,
     "title_bg": title_bg,
-    "chapter1": lambda: chapter_card(1, False),
-    "chapter2": lambda: chapter_card(2, False),
-    "chapter3": lambda: chapter_card(3, False),
-    "chapter2_locked": lambda: chapter_card(2, True),
-    "chapter3_locked": lambda: chapter_card(3, True),
+    # The chapter cards are paintings, rendered by tools/art/puzzles/cards.py.
     "ad_bg": ad_bg,
 }
 
@@ -1028,8 +966,10 @@ def mocks(made, out_dir):
              (ui["name_plate"], 40, 1080, 1), (ui["toast_bg"], 80, 560, 1)]
     title = [(ui["title_bg"], 0, 0, 1), (ui["loading_frame"], 100, 1300, 1), (ui["loading_fill"], 100, 1300, 1),
              (ui["button_normal"], 220, 1150, 1), (ui["button_cancel"], 240, 1380, 1)]
-    choose = [(ui["title_bg"], 0, 0, 1), (ui["panel"], 40, 300, 1.0), (ui["chapter1"], 60, 380, 0.93), (ui["chapter2"], 60, 680, 0.93),
-              (ui["chapter3_locked"], 60, 980, 0.93), (ui["button_close"], 600, 290, 1)]
+    import cards  # the chapter cards are rendered paintings
+    choose = [(ui["title_bg"], 0, 0, 1), (ui["panel"], 40, 300, 1.0), (cards.chapter_card(1, False), 60, 380, 0.93),
+              (cards.chapter_card(2, False), 60, 680, 0.93), (cards.chapter_card(3, True), 60, 980, 0.93),
+              (ui["button_close"], 600, 290, 1)]
     pop = [(made["MapImage"]["1000"], 0, 0, 1), (ui["settings_panel"], 40, 300, 1), (ui["check_box"], 100, 400, 1), (ui["check_mark"], 100, 400, 1),
            (ui["slider_track"], 180, 414, 1), (ui["slider_fill"], 180, 414, 1), (ui["slider_knob"], 430, 400, 1),
            (ui["check_box"], 100, 590, 1), (ui["slider_track"], 180, 604, 1), (ui["slider_knob"], 180, 590, 1),

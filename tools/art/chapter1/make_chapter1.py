@@ -384,7 +384,7 @@ def sprites(c):
     # tools/art/puzzles/items.py, hints.py and phone.py.
     for n in sorted({r["showImage"] for r in c.auto_events.values() if r["showImage"] != -1}):
         yield "StoryImage", str(n), lambda n=n: story_picture(n)
-    yield "SmallMapImage", "1", small_map_water
+    # Small map 1 (the drowned face under the flowers) is drawn by tools/art/story/drowned.py.
     for name, n in NPCS:
         yield "NpcImage", f"{name}{n}", lambda name=name, n=n: portraits.portrait(name, n)
 

@@ -303,8 +303,10 @@ def hell_money():
         s.rect(dx, dy, 150, 70, fill="#c9a866" if i < 2 else "#d6b977", stroke=ui.PAPER3, stroke_width=1.5)
         s.rect(dx + 8, dy + 8, 134, 54, fill="none", stroke=ui.VERM2, stroke_width=2, stroke_opacity=0.8)
         s.end()
-    s.circle(81, 45, 16, fill="none", stroke=ui.VERM2, stroke_width=3)
-    ui.seal(s, 81, 45, 18, "hellmoney", col=ui.VERM, op=0.8)
+    pt.text(s, 84, 30, "天地银行", 12, ui.VERM2, pt.PRINT, weight="bold", spacing=2)
+    pt.text(s, 84, 70, "壹亿圆", 20, "#3a2a10", pt.PRINT, weight="bold")
+    s.circle(34, 50, 11, fill=ui.VERM, fill_opacity=0.7)
+    s.circle(134, 50, 11, fill=ui.VERM, fill_opacity=0.7)
     return s
 
 

@@ -21,7 +21,8 @@ sys.path.insert(0, HERE)
 
 import desk  # noqa: E402
 import make_ui as ui  # noqa: E402
-from panelkit import button, close_button, hit_area, image, node, text, write_template  # noqa: E402
+import paint as pt  # noqa: E402
+from panelkit import button, close_button, hit_area, image, node, write_template  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect, smooth_closed  # noqa: E402
 
 ATLAS = "Matryoshka"
@@ -161,20 +162,27 @@ def family_photo():
 
 
 def tips_button():
+    """The folded card lying on the shelf: tap it to read it."""
     s = Svg(120, 120, "mtb")
-    ui.paper(s, 20, 14, 80, 96, "dolltipbtn", edge=0.3)
-    s.path(brush([(36, 40), (84, 40)], 5), fill=ui.INK2, fill_opacity=0.7)
-    s.path(brush([(36, 60), (76, 60)], 5), fill=ui.INK2, fill_opacity=0.7)
-    s.path(brush([(36, 80), (80, 80)], 5), fill=ui.INK2, fill_opacity=0.7)
-    ui.seal(s, 86, 96, 22, "dolltip")
+    s.begin(transform="rotate(-6 60 62)")
+    s.rect(24, 20, 80, 96, fill="#000", fill_opacity=0.5, filter=pt.blur(s, 4))
+    pt.paper(s, 20, 14, 80, 96, "dolltipbtn", base="#ddd0ae", edge=0.4, stain=0.3)
+    pt.vtext(s, 72, 22, "物归其位", 15, pt.INK, pt.BRUSH, gap=1.05)
+    pt.vtext(s, 50, 22, "人归其家", 15, pt.INK, pt.BRUSH, gap=1.05)
+    pt.seal(s, 84, 96, 18, "满", seed="dolltip")
+    s.end()
     return s
 
 
 def tips_card():
+    """The card in the shelf, read close: the line brushed on it."""
     s = Svg(560, 360, "mtc")
     ui.lacquer(s, 0, 0, 560, 360, "dollcard")
-    ui.paper(s, 30, 30, 500, 300, "dollcardpaper", edge=0.35)
-    ui.seal(s, 480, 280, 48, "dollcardseal")
+    s.rect(34, 36, 500, 300, fill="#000", fill_opacity=0.5, filter=pt.blur(s, 5))
+    pt.paper(s, 30, 30, 500, 300, "dollcardpaper", base="#e0d4b4", edge=0.45, stain=0.3)
+    pt.text(s, 280, 168, "物归其位，", 58, pt.INK, pt.BRUSH, ink=True)
+    pt.text(s, 296, 248, "人归其家。", 58, pt.INK, pt.BRUSH, ink=True)
+    pt.seal(s, 470, 282, 44, "周满", seed="dollcardseal")
     return s
 
 
@@ -215,7 +223,6 @@ def template():
                     close_button(pos=(290, -470)),  # the father's lid rises where the others have it
                     node("TipsObj", pos=(0, 80), size=(720, 1600), active=False, comps=[image(color="#000000A0")],
                          children=[node("Card", size=(560, 360), comps=[image(f"{ATLAS}/tips_card")], children=[
-                             node("Text", size=(460, 200), comps=[text("物归其位，人归其家。", 40, "#15181d")]),
                              node("ExitTipsBtn", pos=(250, 150), size=(88, 88), comps=[image("UI/button_close"), button()]),
                          ])]),
                 ])

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 
 import lockparts as lp  # noqa: E402
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "StrongBox"
@@ -50,10 +51,14 @@ def safe():
 def paper():
     """The folded paper in the safe, 260 x 180."""
     s = Svg(260, 180, "sp")
-    s.path("M20,40 L230,20 L245,150 L35,165Z", fill=ui.PAPER)
-    ui.ink_wash(s, "safepaper", 40, 40, 220, 150, ui.PAPER3, 8, (0.08, 0.2), (20, 60))
+    slip = "M20,40 L230,20 L245,150 L35,165Z"
+    s.path(slip, fill="#000", fill_opacity=0.5, filter=pt.blur(s, 5), transform="translate(4 6)")
+    s.begin(clip_path=pt.clip(s, slip))
+    pt.paper(s, 0, 0, 260, 180, "safepaper", base="#ddd0ae", edge=0.4, stain=0.35)
+    s.end()
     s.path("M128,30 L140,158", stroke=ui.PAPER3, stroke_width=2, stroke_opacity=0.6)
-    lp.scribble_lines(s, 50, 70, 150, 3, 30, "safepaper", op=0.5)
+    for i, row in enumerate(("右三十", "左十五", "右四十五")):
+        pt.text(s, 136 + i * 1.5, 66 + i * 34, row, 28, "#1a1c2a", pt.HAND, rotate=-5, ink=True)
     return s
 
 

@@ -18,8 +18,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
-import glyphs  # noqa: E402
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng  # noqa: E402
 
 ATLAS = "Window"
@@ -32,13 +32,8 @@ PANES = [((0, 0), "down"), ((1, 4), "up"), ((0, 3), "right"), ((2, 4), "up"), ((
 STEP = {"up": (0, -1), "down": (0, 1), "right": (1, 0)}
 WOOD, WOOD2, WOOD3 = "#2a1c12", "#1a110a", "#3e2a1a"
 
-# 〇 and 六 as finger strokes on the same 100 x 100 grid as glyphs.py
-glyphs.GLYPHS.setdefault("0", [([(50, 14), (24, 24), (16, 52), (28, 80), (52, 88), (78, 78), (86, 50), (76, 22), (50, 14),
-                                 (42, 17)], 9, (0.8, 1.0, 0.9, 0.6))])
-glyphs.GLYPHS.setdefault("6", [([(46, 8), (52, 22)], 10, glyphs.DOT),
-                               ([(12, 38), (50, 35), (88, 38)], 10, glyphs.LEVEL),
-                               ([(38, 54), (28, 72), (14, 88)], 9, glyphs.TICK),
-                               ([(62, 54), (74, 70), (88, 86)], 9, (0.5, 0.9, 1.0, 0.5))])
+# What a finger wrote in the fog on each pane, and in what hand.
+CHARS = {"0": "〇", "1": "一", "2": "二", "6": "六"}
 
 
 def place(x, y):
@@ -171,8 +166,16 @@ def broken():
 def character(key):
     """One character traced in the fog on a pane, 100 x 100."""
     s = Svg(100, 100, "wc" + key)
-    s.rect(4, 4, 92, 92, fill="#dfe6ea", fill_opacity=0.28)
-    glyphs.draw(s, key, 10, 10, 80, ui.BONE, "window" + key, dry=True, splatter=2)
+    s.rect(4, 4, 92, 92, fill="#dfe6ea", fill_opacity=0.28, filter=pt.blur(s, 2))
+    # the finger's trace: the glass shows dark through the fog, beaded at
+    # the edges, and drops run from the bottom of each stroke
+    pt.text(s, 50, 82, CHARS[key], 78, "#0e1418", pt.BRUSH, op=0.85, stroke="#eef3f5", stroke_width=3,
+            ink=True)
+    g = rng("drip" + key)
+    for _ in range(3):
+        x = g.uniform(24, 76)
+        s.path(f"M{fmt(x)},{fmt(g.uniform(60, 74))} v{fmt(g.uniform(10, 22))}", stroke="#eef3f5", stroke_width=2,
+               stroke_opacity=0.6, stroke_linecap="round")
     return s
 
 

@@ -118,7 +118,7 @@ def ending_bg():
     ui.ink_wash(s, "closingmist", 0, 200, W, 900, ui.FOG, 18, (0.02, 0.06), (120, 260), 0.3)
     for _ in range(80):
         s.circle(g.uniform(0, W), g.uniform(0, H), g.uniform(0.8, 2.4), fill=ui.BONE, fill_opacity=fmt(g.uniform(0.1, 0.35)))
-    ui.seal(s, 640, 1480, 54, "closing", op=0.75)
+    pt.seal(s, 640, 1480, 54, "幽河", op=0.75, seed="closing")
     return s
 
 

@@ -18,6 +18,9 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
+sys.path.insert(0, HERE)
+
+import ghosts  # noqa: E402
 import make_ui as ui  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, smooth_closed, smooth_open  # noqa: E402
 
@@ -134,64 +137,6 @@ def player():
     return s
 
 
-def ghost_glow(s, cx, cy, rx, ry):
-    s.ellipse(cx, cy, rx, ry, fill=s.rad(cx, cy, max(rx, ry), [(0, "#c6d0d4", 0.22), (0.6, "#6b7480", 0.08), (1, "#000", 0)]))
-
-
-def ghost_ferryman():
-    """The old ferryman, wet to the knees, a punting pole on his shoulder."""
-    w, h = 180, 380
-    s = Svg(w, h, "pg1")
-    ghost_glow(s, 90, 200, 100, 190)
-    pale, op = "#b9c3c6", 0.55
-    figure_base(s, 92, 372, 320, pale, "#eef2f0", op, face_left=False)
-    s.path("M40,70 Q92,36 146,70 Q92,58 40,70Z", fill=pale, fill_opacity=0.7)  # a straw hat's brim
-    s.path(brush([(20, 360), (96, 180), (168, 20)], 7, (0.5, 1, 1, 0.4)), fill="#8a9498", fill_opacity=0.6)
-    for i in range(6):  # water running off the trousers
-        x = 60 + i * 12
-        s.path(f"M{x},{300 + (i % 2) * 10} v{30 + (i % 3) * 12}", stroke="#dfe7e8", stroke_width=2, stroke_opacity=0.35,
-               stroke_linecap="round")
-    s.ellipse(92, 372, 70, 8, fill="#dfe7e8", fill_opacity=0.12)
-    return s
-
-
-def ghost_washer():
-    """The washerwoman, bent, still wringing a cloth."""
-    w, h = 170, 340
-    s = Svg(w, h, "pg2")
-    ghost_glow(s, 85, 190, 95, 170)
-    pale = "#b6c0c4"
-    body = smooth_closed([(60, 110), (120, 100), (150, 190), (140, 300), (40, 310), (30, 200)])
-    s.path(body, fill=pale, fill_opacity=0.5)
-    s.ellipse(70, 90, 26, 30, fill=pale, fill_opacity=0.55)
-    s.path("M46,70 Q70,40 100,66 Q88,120 60,130Z", fill="#2a3036", fill_opacity=0.7)  # hair in a knot, hanging loose
-    s.path(brush([(60, 170), (92, 190), (122, 176), (140, 200)], 18, (0.6, 1, 1, 0.6)), fill="#dfe7e8", fill_opacity=0.55)
-    for i in range(5):
-        s.path(f"M{100 + i * 6},{196 + i * 3} v{18 + i * 5}", stroke="#eef2f0", stroke_width=2, stroke_opacity=0.4,
-               stroke_linecap="round")
-    s.ellipse(85, 318, 72, 10, fill="#dfe7e8", fill_opacity=0.12)
-    return s
-
-
-def ghost_child():
-    """The child with no face; the only colour is the red flower in its fist."""
-    w, h = 120, 240
-    s = Svg(w, h, "pg3")
-    ghost_glow(s, 60, 130, 70, 120)
-    pale = "#c0c9cc"
-    s.path(smooth_closed([(36, 90), (84, 90), (98, 170), (90, 220), (30, 220), (22, 170)]), fill=pale, fill_opacity=0.5)
-    s.ellipse(60, 62, 28, 32, fill=pale, fill_opacity=0.6)  # a blank face, nothing drawn on it
-    s.path("M32,50 Q60,20 88,50 Q80,36 60,34 Q40,36 32,50Z", fill="#20262c", fill_opacity=0.8)
-    s.path("M84,150 L96,172", stroke=pale, stroke_width=9, stroke_opacity=0.5, stroke_linecap="round")
-    g = rng("childflower")
-    for k in range(6):
-        a = k * math.pi / 3
-        s.path(blob(g, 100 + math.cos(a) * 7, 178 + math.sin(a) * 7, 7, 5, 0.2, 6, a), fill=ui.VERM, fill_opacity=0.9)
-    s.circle(100, 178, 4, fill=ui.GLOW)
-    s.ellipse(60, 228, 48, 7, fill="#dfe7e8", fill_opacity=0.12)
-    return s
-
-
 def pole():
     """The bamboo pole planted in the shallows with a strip of white paper at
     its top (200 x 520, base at the bottom centre). It leans right; the panel
@@ -269,13 +214,27 @@ def bank_tiles():
 SPRITES = {
     "sky": sky,
     "player": player,
-    "ghost1": ghost_ferryman,
-    "ghost2": ghost_washer,
-    "ghost3": ghost_child,
+    "ghost1": ghosts.ferryman,
+    "ghost2": ghosts.washerwoman,
+    "ghost3": ghosts.child,
     "pole": pole,
     "stick_area": stick_area,
     "willow": willow,
 }
+
+
+# The figures are small on screen and looked at closely: rendered at twice
+# their design size.
+HIDPI = {"ghost1", "ghost2", "ghost3", "player"}
+
+
+def sprites():
+    """Every sprite of the opening, for the art driver (tools/art/make_art.py)."""
+    import make_art
+    for name, fn in SPRITES.items():
+        yield make_art.sprite(ATLAS, name, fn, scale=2 if name in HIDPI else 1)
+    for name, tile in bank_tiles().items():
+        yield make_art.sprite(ATLAS, name, lambda t=tile: t)
 
 
 def main():
