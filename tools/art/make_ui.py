@@ -564,38 +564,6 @@ def eyelid(upper):
     return s
 
 
-def ghost():
-    """The jump-scare face (600 x 800): scaled up from nothing, so it has to
-    read as a face at any size."""
-    w, h = 600, 800
-    s = Svg(w, h, "q")
-    s.ellipse(300, 420, 290, 380, fill=s.rad(300, 420, 300, [(0, "#000", 0.6), (1, "#000", 0)]))
-    # hair: long ink strands framing the face
-    g = rng("ghosthair")
-    for i in range(60):
-        x0 = 300 + g.uniform(-150, 150)
-        side = -1 if x0 < 300 else 1
-        pts = [(x0, 90 + g.uniform(-20, 20)), (300 + side * g.uniform(150, 210), 300 + g.uniform(-30, 30)),
-               (300 + side * g.uniform(160, 260), 560 + g.uniform(-40, 40)), (300 + side * g.uniform(140, 280), 780)]
-        s.path(brush(pts, g.uniform(10, 24), (0.6, 1.0, 0.8, 0.1)), fill=INK, fill_opacity=fmt(g.uniform(0.7, 1)))
-    face = smooth_closed([(300, 170), (388, 210), (410, 330), (384, 470), (330, 560), (300, 575), (270, 560), (216, 470), (190, 330), (212, 210)])
-    s.path(face, fill=s.rad(290, 320, 260, [(0, "#d9d6c8"), (0.6, "#a9ab9f"), (1, "#5c615e")]))
-    s.path(face, fill=s.lin(0, 170, 0, 575, [(0, "#000", 0.35), (0.4, "#000", 0), (1, "#000", 0.4)]))
-    for cx in (250, 350):
-        s.ellipse(cx, 340, 36, 26, fill="#000")
-        s.ellipse(cx, 344, 16, 12, fill=s.rad(cx, 344, 14, [(0, "#e84a32"), (1, "#3a0805")]))
-        s.ellipse(cx, 340, 50, 38, fill="#000", fill_opacity=0.18)
-        s.path(f"M{cx - 6},368 q-3,60 8,110", fill="none", stroke=BLOOD, stroke_width=4, stroke_linecap="round", stroke_opacity=0.9)
-    s.path("M258,474 Q300,452 342,474 Q336,530 300,540 Q264,530 258,474Z", fill="#000")
-    s.path("M270,480 Q300,470 330,480", fill="none", stroke="#3a0805", stroke_width=3)
-    # fringe over the forehead
-    for i in range(20):
-        x0 = 200 + i * 10.5
-        s.path(brush([(x0, 130), (x0 + g.uniform(-6, 6), 220), (x0 + g.uniform(-10, 10), 300 + g.uniform(-20, 30))], g.uniform(12, 18),
-                     (0.8, 1.0, 0.7, 0.1)), fill=INK)
-    return s
-
-
 def night_sky(s, w, h, seed, moon=(560, 240)):
     s.rect(0, 0, w, h, fill=s.lin(0, 0, 0, h, [(0, "#06070a"), (0.45, "#121922"), (0.7, "#1a232b"), (1, "#07090b")]))
     mx, my = moon
@@ -921,7 +889,8 @@ UI = {
     "toast_bg": toast,
     "eyelid_upper": lambda: eyelid(True),
     "eyelid_lower": lambda: eyelid(False),
-    "ghost_face": ghost,
+    # The jump scare's face is a painting: tools/art/story/scare.py draws
+    # it into the Pictures atlas.
     "title_bg": title_bg,
     # The chapter cards are paintings, rendered by tools/art/puzzles/cards.py.
     "ad_bg": ad_bg,
@@ -978,7 +947,7 @@ def mocks(made, out_dir):
     book = [(made["MapImage"]["1000"], 0, 0, 1), (ui["hint_book"], 30, 300, 1), (made["TipsImage"]["1"], 80, 450, 1),
             (ui["page_prev"], 40, 1320, 1), (ui["page_next"], 600, 1320, 1), (ui["button_close"], 620, 280, 1)]
     phone = [(made["MapImage"]["1000"], 0, 0, 1), (ui["phone_frame"], 60, 250, 1), (made["PhoneImage"]["1"], 100, 340, 1)]
-    eyes = [(made["MapImage"]["1000"], 0, 0, 1), (ui["eyelid_upper"], 0, -480, 1), (ui["eyelid_lower"], 0, 1180, 1), (ui["ghost_face"], 60, 400, 1)]
+    eyes = [(made["MapImage"]["1000"], 0, 0, 1), (ui["eyelid_upper"], 0, -480, 1), (ui["eyelid_lower"], 0, 1180, 1)]
     others = [(ui["ad_bg"], 0, 0, 1), (ui["button_close"], 610, 60, 1)]
     story = [(made["StoryImage"]["1"], 0, 0, 1)]
     screens = (("mock_game", game), ("mock_title", title), ("mock_chapters", choose), ("mock_settings", pop),

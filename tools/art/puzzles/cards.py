@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Pictures of the interface that are paintings rather than controls,
-rendered like the rest of the art (they never change size on screen):
+"""Pictures of the interface that are paintings rather than controls, in
+their own atlas `Pictures` so that they are rendered like the rest of the art
+(the `UI` atlas stays vector):
 
 - the chapter cards of the chapter choice (600 x 300): each chapter's place
   painted inside a lacquer frame with a gold line, its numeral brushed at
@@ -26,7 +27,7 @@ import make_ui as ui  # noqa: E402
 import paint as pt  # noqa: E402
 from svgkit import Svg, brush, fmt, rng, rounded_rect, smooth_closed, smooth_open  # noqa: E402
 
-ATLAS = "UI"
+ATLAS = "Pictures"
 CW, CH = 600, 300
 NUMERALS = {1: "一", 2: "二", 3: "三"}
 
@@ -205,13 +206,13 @@ CARDS = {"chapter1": (1, False), "chapter2": (2, False), "chapter3": (3, False),
          "chapter3_locked": (3, True)}
 
 
-def sprites():
-    """Rendered, though they belong to the interface atlas."""
-    import make_art
-    for name, (n, locked) in CARDS.items():
-        yield make_art.Sprite(ATLAS, name, (lambda n=n, locked=locked: chapter_card(n, locked)), vector=False)
-    yield make_art.Sprite(ATLAS, "death_bg", death_bg, vector=False)
-
-
 SPRITES = {name: (lambda n=n, locked=locked: chapter_card(n, locked)) for name, (n, locked) in CARDS.items()}
-SPRITES["death_bg"] = death_bg
+SPRITES["death"] = death_bg
+
+
+def _ghost_face():
+    import scare
+    return scare.ghost_face()
+
+
+SPRITES["ghost_face"] = _ghost_face

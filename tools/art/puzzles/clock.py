@@ -18,8 +18,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "Clock"
@@ -128,6 +130,11 @@ def paper():
 
 
 SPRITES = {"clock": clock, "minute_hand": minute_hand, "hour_hand": hour_hand, "wall": wall, "paper": paper}
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"wall": dict(lights=[(340, 300, 700, '#e8993d', 0.16)], vignette=0.5)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():

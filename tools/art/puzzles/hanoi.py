@@ -13,8 +13,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "Hanoi"
@@ -175,6 +177,11 @@ SPRITES = {
 }
 for _r in range(5):
     SPRITES["bowl%d" % _r] = (lambda r=_r: bowl(r))
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():

@@ -317,3 +317,39 @@ def pressed(s, seed=5, scale=10):
                 f'<feTurbulence type="fractalNoise" baseFrequency="0.07" numOctaves="4" seed="{n + 3}" result="m"/>'
                 f'<feColorMatrix in="m" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 -1.9 1.75" result="ma"/>'
                 f'<feComposite in="d" in2="ma" operator="in"/>')
+
+
+def finish(s, grain=0.10, wash=0.22, lights=(), vignette=0.0, seed="finish"):
+    """Gives a whole sprite the painted finish, after it is drawn: lamp
+    light laid over it (`lights`: (x, y, radius, colour, strength)), then
+    film grain and a mottled wash of ink, both only where the sprite is
+    opaque (a cut-out prop gets texture on itself, never a box round it),
+    and for a full picture a vignette."""
+    for x, y, r, col, op in lights:
+        glow(s, x, y, r, col, op)
+    if vignette:
+        vignette_(s, vignette)
+    n = _seed(seed)
+    f = filt(s, f"finish{n}:{grain}:{wash}",
+             f'<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="{n}" result="n"/>'
+             f'<feColorMatrix in="n" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {-2.2 * grain * 4:.3f} 0 0 0 {1.25 * grain * 4:.3f}" result="dk"/>'
+             f'<feComposite in="dk" in2="SourceAlpha" operator="in" result="dkin"/>'
+             f'<feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="{n + 1}" result="m"/>'
+             f'<feColorMatrix in="m" type="matrix" values="0 0 0 0 0.05  0 0 0 0 0.04  0 0 0 0 0.03  {2.6 * wash:.3f} 0 0 0 {-1.1 * wash:.3f}" result="mt"/>'
+             f'<feComposite in="mt" in2="SourceAlpha" operator="in" result="mtin"/>'
+             f'<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="mtin"/><feMergeNode in="dkin"/></feMerge>',
+             (0, 0, 1, 1))
+    s.body.insert(0, f'<g filter="{f}">')
+    s.body.append("</g>")
+    return s
+
+
+def vignette_(s, strength):
+    vignette(s, s.w, s.h, strength)
+
+
+def finished(draw, **kw):
+    """`draw` with finish(**kw) applied to what it returns."""
+    def made():
+        return finish(draw(), **kw)
+    return made

@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 import hanoi  # noqa: E402  (its old-wood plank)
 import lockparts as lp  # noqa: E402
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "PasswordBox"
@@ -131,6 +132,11 @@ SPRITES = {
     "tips": tips,
     "wheel": lambda: lp.wheel(88, 300, "box"),
 }
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"cabinet": dict(lights=[(200, 200, 700, '#e8993d', 0.14)], vignette=0.5)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():

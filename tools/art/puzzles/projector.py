@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from panelkit import button, close_button, image, node, write_template  # noqa: E402
 from svgkit import Svg, fmt, rng, rounded_rect  # noqa: E402
 
@@ -76,6 +77,11 @@ def money(n):
 SPRITES = {"booth": booth, "body": body, "reel": reel}
 for _n in range(3):
     SPRITES["money%d" % _n] = (lambda n=_n: money(n))
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"booth": dict(lights=[(360, 700, 900, '#d8d0b4', 0.12), (200, 1100, 500, '#e8993d', 0.12)], vignette=0.7)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def camera_template():

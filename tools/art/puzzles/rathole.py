@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from panelkit import button, close_button, image, node, write_template  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, smooth_closed  # noqa: E402
 
@@ -74,6 +75,11 @@ def hook():
 
 SPRITES = {"wall": wall, "big_coin": big_coin, "small_coin": small_coin, "hook": hook}
 
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"wall": dict(lights=[(360, 700, 500, '#e8993d', 0.1), (0, 400, 700, '#6b7480', 0.12)], vignette=0.7)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
+
 
 def template():
     mouth = (0, 100)
@@ -88,7 +94,7 @@ def template():
         node("Hook", pos=(170, 430), size=(80, 300), pivot=(0.5, 0.1), active=False,
              comps=[image(f"{ATLAS}/hook", color="#FFFFFF00", raycast=False)]),
         node("GhostObj", pos=mouth, size=(600, 800), scale=0.15, active=False, children=[
-            node("GhostImg", size=(600, 800), comps=[image("UI/ghost_face", color="#FFFFFF00")]),
+            node("GhostImg", size=(600, 800), comps=[image("Pictures/ghost_face", color="#FFFFFF00")]),
         ]),
         close_button(),
     ])

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from panelkit import image, node, write_template  # noqa: E402
 from svgkit import Svg, fmt, rng, smooth_closed  # noqa: E402
 
@@ -46,11 +47,9 @@ def room():
 
 
 def figure():
-    s = Svg(120, 200, "sgh")
-    s.ellipse(60, 40, 22, 26, fill="#1a0b0a")
-    s.path(smooth_closed([(30, 190), (34, 110), (46, 70), (60, 62), (74, 70), (86, 110), (90, 190)]), fill=ui.VERM2)
-    s.path(smooth_closed([(40, 180), (44, 112), (60, 78), (76, 112), (80, 180)]), fill=ui.VERM, fill_opacity=0.6)
-    return s
+    """The small figure in red that darts across the screen (scare.py)."""
+    import scare
+    return scare.screen_figure()
 
 
 def door():
@@ -64,6 +63,11 @@ def door():
 
 
 SPRITES = {"room": room, "figure": figure, "door": door}
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"room": dict(lights=[(360, 520, 700, '#d8d0b4', 0.18)], vignette=0.7), "door": dict(lights=[(80, 820, 400, '#e8993d', 0.12)], vignette=0.7)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def template():

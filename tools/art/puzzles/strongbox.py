@@ -148,6 +148,11 @@ SPRITES = {
     "slip": slip,
 }
 
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"safe": dict(lights=[(160, 160, 600, '#d8d0b4', 0.12)], vignette=0.4), "door": dict(lights=[(160, 160, 600, '#d8d0b4', 0.12)], vignette=0.4)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
+
 
 def main():
     return ui.atlas_main(ATLAS, SPRITES)

@@ -17,8 +17,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "Turntable"
@@ -147,6 +149,11 @@ for _c in COLORS:
     SPRITES["heart_" + _c] = (lambda c=_c: heart_half(c))
 for _c in ("red", "yellow", "blue"):
     SPRITES["key_" + _c] = (lambda c=_c: key(c))
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"door": dict(lights=[(250, 300, 700, '#e8993d', 0.14)], vignette=0.5)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():

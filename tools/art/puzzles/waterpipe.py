@@ -17,8 +17,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, fmt, rng, rounded_rect  # noqa: E402
 
 ATLAS = "GameImage"
@@ -196,6 +198,11 @@ SPRITES = {"WaterTankOpen": tank_open, "WaterTankCover": tank_cover, "WaterTankC
 for _k in OPENINGS:
     SPRITES["WaterPipe0%d" % _k] = (lambda k=_k: pipe(k, False))
     SPRITES["WaterPipeSelect0%d" % _k] = (lambda k=_k: pipe(k, True))
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"WaterTankOpen": dict(lights=[(300, 300, 700, '#d8d0b4', 0.1)], vignette=0.4), "WaterTankCover": dict(lights=[(300, 300, 700, '#d8d0b4', 0.1)], vignette=0.4)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():

@@ -17,6 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
 import paint as pt  # noqa: E402
@@ -182,6 +183,11 @@ def character(key):
 SPRITES = {"window": window, "pane": pane, "glass": glass, "broken": broken}
 for _k in ("0", "1", "2", "6"):
     SPRITES["char_" + _k] = (lambda k=_k: character(k))
+
+# The painted finish over every piece (grain and wash only where it is
+# opaque), and the room's light on the backgrounds.
+_FINISH = {"window": dict(lights=[(340, 400, 700, '#d8d0b4', 0.12)], vignette=0.4)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def main():
