@@ -59,9 +59,10 @@ def clock():
                stroke_linecap="round", stroke_opacity=0.85)
     # twelve and six carry a mark of their own so the top can never be mistaken
     s.path(ui.heart_path(CX, CY - R + 48, 26), fill=ui.VERM2, fill_opacity=0.8)
-    s.circle(CX, CY + R - 44, 6, fill=ui.INK, fill_opacity=0.7)
-    s.circle(CX - R + 44, CY, 4, fill=ui.INK, fill_opacity=0.6)
-    s.circle(CX + R - 44, CY, 4, fill=ui.INK, fill_opacity=0.6)
+    for hour in range(1, 12):  # the hours, in the dial's old print
+        a = math.radians(hour * 30)
+        x, y = CX + math.sin(a) * (R - 50), CY - math.cos(a) * (R - 50)
+        pt.text(s, x, y + 12, str(hour), 34, ui.INK, pt.PRINT, op=0.85, weight="bold")
     # age on the dial: stains and a crack
     for _ in range(14):
         x, y = CX + g.uniform(-R, R) * 0.7, CY + g.uniform(-R, R) * 0.7

@@ -15,8 +15,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
+import paint as pt  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, smooth_closed  # noqa: E402
 
 ATLAS = "Temple"
@@ -36,7 +38,7 @@ def photo(s):
     # temple wall, a hanging scroll and the incense smoke
     s.rect(0, 0, PHOTO, 330, fill=SEPIA3, fill_opacity=0.35)
     s.rect(250, 30, 100, 210, fill=SEPIA, fill_opacity=0.7, stroke=SEPIA4, stroke_width=2, stroke_opacity=0.6)
-    s.path(brush([(300, 60), (300, 210)], 7, (0.4, 1, 0.7, 0.3)), fill=SEPIA4, fill_opacity=0.6)
+    pt.vtext(s, 300, 50, "有求必应", 40, SEPIA4, pt.BRUSH, gap=1.1, op=0.75)
     s.path("M470,330 C440,280 500,240 470,190 C450,150 490,120 480,80", fill="none", stroke="#efe4c8", stroke_width=6,
            stroke_opacity=0.25, stroke_linecap="round")
     # the table with its cloth
@@ -49,18 +51,29 @@ def photo(s):
            (270, 560)]
     s.path(smooth_closed(man), fill=SEPIA4, fill_opacity=0.92)
     s.ellipse(236, 330, 28, 32, fill=SEPIA4, fill_opacity=0.95)
+    s.path("M246,318 Q262,330 258,352", fill="none", stroke="#8a7654", stroke_width=3, stroke_opacity=0.6)  # light on his brow
+    s.path(brush([(236, 300), (250, 296), (262, 304)], 5, (1, 0.8)), fill="#6a5a40", fill_opacity=0.6)
     s.path(brush([(250, 390), (300, 400), (330, 380)], 16, (0.9, 1, 0.7)), fill=SEPIA4, fill_opacity=0.9)
     # the woman (right, standing behind the table) with the jade toad
     woman = [(400, 330), (392, 230), (402, 170), (430, 140), (470, 140), (496, 170), (506, 230), (498, 330)]
     s.path(smooth_closed(woman), fill=SEPIA3, fill_opacity=0.95)
-    s.ellipse(450, 112, 30, 36, fill=SEPIA3)
+    s.ellipse(450, 112, 30, 36, fill=s.rad(440, 106, 36, [(0, "#b8a480"), (1, SEPIA3)]))
     s.path("M418,96 Q450,60 484,96 Q470,84 450,86 Q430,84 418,96Z", fill=SEPIA4)
+    s.path("M420,100 Q414,140 424,170 M480,100 Q488,140 478,170", fill="none", stroke=SEPIA4, stroke_width=8)  # hair drawn back
+    for ex in (439, 461):  # narrow eyes looking straight out of the photo
+        s.path(f"M{ex - 7},110 Q{ex},106 {ex + 7},110", fill="none", stroke=SEPIA4, stroke_width=2.4)
+        s.circle(ex, 111, 1.6, fill=SEPIA4)
+    s.path("M444,132 Q450,135 458,131", fill="none", stroke=SEPIA4, stroke_width=2)  # a thin smile
+    s.path("M450,114 L447,124 L452,125", fill="none", stroke=SEPIA4, stroke_width=1.4, stroke_opacity=0.7)
     s.ellipse(450, 168, 11, 8, fill="#9fb59a", fill_opacity=0.85, stroke=SEPIA4, stroke_width=1.5)
     s.circle(444, 165, 1.8, fill=SEPIA4)
     s.circle(456, 165, 1.8, fill=SEPIA4)
     s.path(brush([(410, 200), (380, 260), (360, 300)], 18, (1, 0.9, 0.6)), fill=SEPIA3)
     # the small girl in red (bottom right, the torn corner): the only colour left in the photo
-    s.ellipse(350, 330, 24, 26, fill=SEPIA4)
+    s.ellipse(350, 334, 22, 25, fill=s.rad(346, 330, 26, [(0, "#b8a480"), (1, SEPIA3)]))
+    s.path("M328,326 Q350,300 372,326 Q362,316 350,316 Q338,316 328,326Z", fill=SEPIA4)
+    for ex in (342, 358):
+        s.circle(ex, 336, 1.8, fill=SEPIA4)
     girl = [(318, 560), (322, 470), (330, 400), (350, 362), (372, 400), (382, 470), (388, 560)]
     s.path(smooth_closed(girl), fill=ui.VERM2)
     s.path(smooth_closed([(326, 520), (332, 430), (350, 380), (368, 430), (374, 520)]), fill=ui.VERM, fill_opacity=0.55)
@@ -75,6 +88,8 @@ def photo(s):
         x0, y0 = g.uniform(0, PHOTO), g.uniform(0, PHOTO)
         s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(-60, 60))},{fmt(g.uniform(-90, 90))}", stroke="#efe4c8",
                stroke_width=fmt(g.uniform(0.6, 1.4)), stroke_opacity=0.3)
+    pt.mottle(s, 0, 0, PHOTO, PHOTO, "templeage", "#3a2a14", 0.45, 0.015)
+    pt.grain(s, 0, 0, PHOTO, PHOTO, "templegrain", 0.2, 1.2, 0.5)
     s.rect(0, 0, PHOTO, PHOTO, fill=s.rad(300, 300, 430, [(0, SEPIA4, 0), (0.65, SEPIA4, 0.12), (1, SEPIA4, 0.75)]))
 
 
