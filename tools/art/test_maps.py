@@ -27,9 +27,9 @@ SPRITES = os.path.join(ROOT, "assets", "sprites")
 SVG_SIZE = re.compile(r'<svg[^>]*\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"')
 
 # Sources that still draw lettering with glyphs.py, the stroke-by-stroke
-# stand-in for characters; they are being redrawn with real lettering, and
-# glyphs.py goes when this is empty. Nothing may be added here.
-STILL_ON_GLYPHS = {"puzzles/window.py"}
+# stand-in for characters. None is left and glyphs.py is gone; nothing may
+# be added here.
+STILL_ON_GLYPHS = set()
 
 
 def design_size(atlas, name):
