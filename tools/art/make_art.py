@@ -43,7 +43,7 @@ MODULES = [
     "clock", "desk", "diary", "dolls", "hanoi", "passwordbox", "pighead", "projector", "rathole", "readers",
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
     "prologue", "ending",
-    "items", "hints", "phone", "cards", "drowned",
+    "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]
 
 

@@ -364,6 +364,8 @@ def small_map_water():
 
 # --- assembly ------------------------------------------------------------------
 
+# Portraits cut from the figures the player meets (tools/art/story/figure_portraits.py).
+PORTRAITS_FROM_FIGURES = {"小满2", "无脸孩子1"}
 NPCS = [("周远", 1), ("周远", 2), ("小满", 1), ("小满", 2), ("老艄公", 1), ("洗衣婆", 1), ("无脸孩子", 1)]
 
 
@@ -386,6 +388,8 @@ def sprites(c):
         yield "StoryImage", str(n), lambda n=n: story_picture(n)
     # Small map 1 (the drowned face under the flowers) is drawn by tools/art/story/drowned.py.
     for name, n in NPCS:
+        if f"{name}{n}" in PORTRAITS_FROM_FIGURES:
+            continue
         yield "NpcImage", f"{name}{n}", lambda name=name, n=n: portraits.portrait(name, n)
 
 

@@ -63,17 +63,38 @@ def shelf_background():
 
 
 def face(s, cx, cy, r, seed, scratched=False):
-    s.ellipse(cx, cy, r, r * 1.05, fill=ui.BONE)
-    s.ellipse(cx - r * 0.45, cy + r * 0.25, r * 0.18, r * 0.12, fill=ui.VERM, fill_opacity=0.35)
-    s.ellipse(cx + r * 0.45, cy + r * 0.25, r * 0.18, r * 0.12, fill=ui.VERM, fill_opacity=0.35)
-    s.path(f"M{fmt(cx - r * 0.45)},{fmt(cy - r * 0.1)} q{fmt(r * 0.15)},{fmt(-r * 0.12)} {fmt(r * 0.3)},0", fill="none",
-           stroke=ui.INK, stroke_width=fmt(r * 0.07), stroke_linecap="round")
-    s.path(f"M{fmt(cx + r * 0.15)},{fmt(cy - r * 0.1)} q{fmt(r * 0.15)},{fmt(-r * 0.12)} {fmt(r * 0.3)},0", fill="none",
-           stroke=ui.INK, stroke_width=fmt(r * 0.07), stroke_linecap="round")
-    s.path(f"M{fmt(cx - r * 0.12)},{fmt(cy + r * 0.45)} q{fmt(r * 0.12)},{fmt(r * 0.08)} {fmt(r * 0.24)},0", fill="none",
-           stroke=ui.VERM2, stroke_width=fmt(r * 0.08), stroke_linecap="round")
+    """A painted doll's face gone old: ivory lacquer crazed with fine cracks,
+    rouge faded to a blush, the eyes painted open and looking straight out
+    of the shelf; the daughter's eyes are scratched away."""
+    g = rng("face:" + seed)
+    s.ellipse(cx, cy, r, r * 1.05, fill=s.rad(cx - r * 0.3, cy - r * 0.35, r * 1.4, [(0, "#f4ecd8"), (0.6, "#dccfb0"), (1, "#8a7a5c")]))
+    for sx in (-1, 1):
+        s.ellipse(cx + sx * r * 0.48, cy + r * 0.3, r * 0.2, r * 0.13, fill=pt.VERM, fill_opacity=0.25, filter=pt.blur(s, r * 0.08))
+        ex, ey = cx + sx * r * 0.34, cy - r * 0.04
+        s.path(f"M{fmt(ex - r * 0.2)},{fmt(ey)} Q{fmt(ex)},{fmt(ey - r * 0.16)} {fmt(ex + r * 0.2)},{fmt(ey)} "
+               f"Q{fmt(ex)},{fmt(ey + r * 0.1)} {fmt(ex - r * 0.2)},{fmt(ey)}Z", fill="#f8f4ea")
+        s.circle(ex, ey - r * 0.01, r * 0.085, fill="#14100c")
+        s.circle(ex - r * 0.03, ey - r * 0.04, r * 0.025, fill="#fff")
+        s.path(f"M{fmt(ex - r * 0.21)},{fmt(ey)} Q{fmt(ex)},{fmt(ey - r * 0.17)} {fmt(ex + r * 0.21)},{fmt(ey)}", fill="none",
+               stroke="#14100c", stroke_width=fmt(r * 0.05))
+        s.path(f"M{fmt(ex - r * 0.2)},{fmt(ey - r * 0.3)} q{fmt(r * 0.2)},{fmt(-r * 0.1)} {fmt(r * 0.4)},{fmt(r * 0.02)}", fill="none",
+               stroke="#2a2018", stroke_width=fmt(r * 0.035), stroke_opacity=0.8)
+    s.path(f"M{fmt(cx - r * 0.1)},{fmt(cy + r * 0.46)} q{fmt(r * 0.05)},{fmt(-r * 0.06)} {fmt(r * 0.1)},0 "
+           f"q{fmt(r * 0.05)},{fmt(-r * 0.06)} {fmt(r * 0.1)},0 q{fmt(-r * 0.1)},{fmt(r * 0.1)} {fmt(-r * 0.2)},0Z", fill=pt.VERM2)
+    # craquelure: the lacquer's fine cracks
+    for _ in range(9):
+        x0, y0 = cx + g.uniform(-r * 0.8, r * 0.8), cy + g.uniform(-r * 0.8, r * 0.8)
+        s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(-r * 0.3, r * 0.3))},{fmt(g.uniform(-r * 0.3, r * 0.3))} "
+               f"l{fmt(g.uniform(-r * 0.2, r * 0.2))},{fmt(g.uniform(-r * 0.2, r * 0.2))}", fill="none", stroke="#5a4a34",
+               stroke_width=0.8, stroke_opacity=0.5)
     if scratched:
-        g = rng("scratch:" + seed)
+        for sx in (-1, 1):  # the eyes gouged out, the paint scraped to the wood
+            ex, ey = cx + sx * r * 0.34, cy - r * 0.04
+            for _ in range(6):
+                x0 = ex + g.uniform(-r * 0.25, r * 0.15)
+                s.path(f"M{fmt(x0)},{fmt(ey - r * 0.18 + g.uniform(0, r * 0.1))} l{fmt(g.uniform(r * 0.1, r * 0.3))},"
+                       f"{fmt(g.uniform(r * 0.15, r * 0.32))}", stroke="#3a2416", stroke_width=fmt(g.uniform(1.4, 2.6)),
+                       stroke_linecap="round")
         for _ in range(7):
             x0, y0 = cx + g.uniform(-r, r * 0.6), cy + g.uniform(-r, r * 0.4)
             s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(10, 26))},{fmt(g.uniform(6, 20))}", stroke=ui.INK2,
@@ -196,6 +217,9 @@ SPRITES = {"background": shelf_background, "tips_button": tips_button, "tips_car
 for _d in DOLLS:
     SPRITES[_d[0].lower() + "_low"] = (lambda d=_d: lower(d[0], d[1], d[2]))
     SPRITES[_d[0].lower() + "_up"] = (lambda d=_d: upper(d[0], d[1], d[2]))
+
+_FINISH = {"background": dict(lights=[(360, 700, 800, "#e8993d", 0.12)], vignette=0.6)}
+SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
 def doll_node(d):

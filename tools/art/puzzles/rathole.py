@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
 import paint as pt  # noqa: E402
-from panelkit import button, close_button, image, node, write_template  # noqa: E402
+from panelkit import button, close_button, hit_area, image, node, write_template  # noqa: E402
 from svgkit import Svg, blob, brush, fmt, rng, smooth_closed  # noqa: E402
 
 ATLAS = "RatHole"
@@ -85,8 +85,10 @@ def template():
     mouth = (0, 100)
     return node("RatHoleObj", size=(720, 1600), comps=[image(f"{ATLAS}/wall"), {"type": "RatHole"}], children=[
         node("CoinSpot", pos=mouth, size=(300, 200), children=[
+            # the coin lies small and deep; its tap area is a finger's size
             node("SmallCoin", pos=(0, -50), size=(90, 90), scale=0.6, active=False,
-                 comps=[image(f"{ATLAS}/small_coin", color="#4A4038"), button()]),
+                 comps=[image(f"{ATLAS}/small_coin", color="#4A4038"), button()],
+                 children=[node("TapArea", size=(150, 150), comps=[hit_area()])]),
         ]),
         node("BigCoin", pos=(mouth[0], mouth[1] - 10), size=(140, 140), comps=[image(f"{ATLAS}/big_coin"), button()]),
         node("HookStart", pos=(170, 430), size=(10, 10)),
