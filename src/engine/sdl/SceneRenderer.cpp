@@ -43,6 +43,16 @@ SDL_Color ToSdl(Color c) {
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// A picture's edge is exactly 0 or 1, not a rounding away from it: SDL's
+// software renderer copies a rectangle of texels it truncates from these,
+// and 0.99999994 of a 720-wide picture is 719 texels, a scaled blit several
+// times slower than a plain one.
+float Snap(float t) {
+  if (std::fabs(t) < 1e-5f) return 0;
+  if (std::fabs(t - 1) < 1e-5f) return 1;
+  return t;
+}
+
 float AxisScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -140,6 +150,7 @@ struct SceneRenderer::Impl {
   int maxTextureSide = kMaxTextureSide;  // the renderer's, at most ours
   int texW = 0, texH = 0;  // of the texture being checked
   std::vector<SDL_Vertex> safeVerts;
+  std::vector<SDL_Vertex> upright;  // a draw's corners made exactly upright
   std::vector<int> safeIndices;
 
   ~Impl() { Clear(); }
@@ -177,7 +188,12 @@ struct SceneRenderer::Impl {
   void Geometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vs, const std::vector<int>& is) {
     const std::vector<SDL_Vertex>* v = &vs;
     const std::vector<int>* ix = &is;
-    if (software && !FitsSoftwareRaster(tex, vs, is)) {
+    if (software) {
+      upright.assign(vs.begin(), vs.end());
+      if (AllUprightQuads(upright, is, CurrentClip())) v = &upright;
+    }
+    if (software && v != &upright && !FitsSoftwareRaster(tex, vs, is)) {
+      stats.splitDraws++;
       SplitForSoftwareRaster(vs, is);
       v = &safeVerts;
       ix = &safeIndices;
@@ -265,6 +281,49 @@ struct SceneRenderer::Impl {
     float dv1 = (b.tex_coord.y - a.tex_coord.y) * texH, dv2 = (c.tex_coord.y - a.tex_coord.y) * texH;
     float dudy = (du2 * e1x - du1 * e2x) / det, dvdx = (dv1 * e2y - dv2 * e1y) / det;
     return std::fabs(dudy) > 1e-3f || std::fabs(dvdx) > 1e-3f;
+  }
+
+  // Whether every pair of triangles of the draw is an upright rectangle of
+  // one colour whose picture is neither turned nor skewed, close enough to
+  // the clip: SDL draws such pairs as rectangle copies (or fills), which
+  // have no size limit and cost a fraction of its triangle filler.
+  // Corners within a thousandth of a pixel of upright (a half turn's sine
+  // is not quite 0) are made exactly upright in `vs`.
+  bool AllUprightQuads(std::vector<SDL_Vertex>& vs, const std::vector<int>& is, const SDL_FRect& clip) const {
+    if (is.empty() || is.size() % 6 != 0) return false;
+    auto same = [](float& x, float& y) {
+      if (x == y) return true;
+      if (std::fabs(x - y) > 1e-3f) return false;
+      y = x;
+      return true;
+    };
+    for (size_t i = 0; i < is.size(); i += 6) {
+      // Fan order: (0, 1, 2) and (0, 2, 3) of four corners.
+      if (is[i] != is[i + 3] || is[i + 2] != is[i + 4]) return false;
+      SDL_Vertex* q[4] = {&vs[is[i]], &vs[is[i + 1]], &vs[is[i + 2]], &vs[is[i + 5]]};
+      SDL_FPoint &a = q[0]->position, &b = q[1]->position, &c = q[2]->position, &d = q[3]->position;
+      bool rows = std::fabs(a.y - b.y) <= 1e-3f && std::fabs(a.x - d.x) <= 1e-3f;  // a-b along x
+      bool cols = std::fabs(a.x - b.x) <= 1e-3f && std::fabs(a.y - d.y) <= 1e-3f;  // a-b along y
+      if (rows) rows = same(a.y, b.y) && same(c.y, d.y) && same(a.x, d.x) && same(b.x, c.x);
+      else if (cols) cols = same(a.x, b.x) && same(c.x, d.x) && same(a.y, d.y) && same(b.y, c.y);
+      if (!rows && !cols) return false;
+      if (a.x == c.x || a.y == c.y) return false;  // no area
+      for (int k = 1; k < 4; ++k) {
+        const SDL_Color &c0 = q[0]->color, &ck = q[k]->color;
+        if (c0.r != ck.r || c0.g != ck.g || c0.b != ck.b || c0.a != ck.a) return false;
+      }
+      // The picture's u follows the screen's x and v its y, corner by corner.
+      for (int k = 0; k < 4; ++k)
+        for (int j = k + 1; j < 4; ++j) {
+          if (q[k]->position.x == q[j]->position.x && q[k]->tex_coord.x != q[j]->tex_coord.x) return false;
+          if (q[k]->position.y == q[j]->position.y && q[k]->tex_coord.y != q[j]->tex_coord.y) return false;
+        }
+      float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+      if (!(x0 >= clip.x - kClipSlack && y0 >= clip.y - kClipSlack && x1 <= clip.x + clip.w + kClipSlack &&
+            y1 <= clip.y + clip.h + kClipSlack))
+        return false;
+    }
+    return true;
   }
 
   // False when the draw must go through SplitForSoftwareRaster.
@@ -417,10 +476,25 @@ struct SceneRenderer::Impl {
   void Fan(const Vec2* pts, int count, const Rect& full, const Affine& pix, SDL_Color color, float u0, float v0,
            float u1, float v1) {
     int base = static_cast<int>(verts.size());
-    for (int i = 0; i < count; ++i) {
+    // A quad starts at its top-left corner on screen: SDL's software
+    // renderer copies an upright rectangle that starts anywhere else through
+    // its flipping copy, five times slower.
+    int first = 0;
+    if (count == 4) {
+      Vec2 best = pix.Apply(pts[0]);
+      for (int i = 1; i < 4; ++i) {
+        Vec2 p = pix.Apply(pts[i]);
+        if (p.y < best.y - 1e-3f || (std::fabs(p.y - best.y) <= 1e-3f && p.x < best.x)) {
+          best = p;
+          first = i;
+        }
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      const int i = (first + k) % count;
       Vec2 p = pix.Apply(pts[i]);
-      float u = full.w != 0 ? (pts[i].x - full.x) / full.w : 0;
-      float v = full.h != 0 ? (full.y + full.h - pts[i].y) / full.h : 0;
+      float u = full.w != 0 ? Snap((pts[i].x - full.x) / full.w) : 0;
+      float v = full.h != 0 ? Snap((full.y + full.h - pts[i].y) / full.h) : 0;
       verts.push_back({{p.x, p.y}, color, {u0 + u * (u1 - u0), v0 + v * (v1 - v0)}});
     }
     for (int i = 1; i + 1 < count; ++i) {
@@ -515,6 +589,16 @@ struct SceneRenderer::Impl {
 
   // Makes a texture of a decoded picture (and frees the surface).
   SDL_Texture* Upload(const Sprite& s, const std::string& path, SDL_Surface* surf) {
+    // Pictures decode as RGBA bytes; the screen is ARGB. Converted once
+    // here, SDL's software renderer blends them with its fast same-format
+    // blitter instead of a generic one that is seven times slower.
+    if (surf && surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (argb) {
+        SDL_FreeSurface(surf);
+        surf = argb;
+      }
+    }
     SDL_Texture* tex = surf ? SDL_CreateTextureFromSurface(r, surf) : nullptr;
     if (surf) SDL_FreeSurface(surf);
     if (!tex) {

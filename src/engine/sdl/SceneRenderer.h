@@ -10,9 +10,12 @@
 // descendants' flags are not), so an inactive source is a stage seen only
 // through its camera. A view that would contain itself is drawn empty.
 //
-// On SDL's software renderer, draws past its integer limits (big quads far
-// into big textures, quads reaching far off screen) and pictures turned a
-// quarter are cut or split first, so that they show the right texels.
+// On SDL's software renderer, upright rectangles (most of what a screen is)
+// reach SDL in the shape it copies as a plain, fast rectangle blit: top-left
+// corner first, picture edges exactly at 0 and 1, pictures in the screen's
+// own pixel format. Other draws past its integer limits (big quads far into
+// big textures, quads reaching far off screen) and pictures turned a quarter
+// are cut or split first, so that they show the right texels.
 //
 // Sprites: PNG as they are; SVG rasterised at the scale they are drawn at
 // (with some headroom once a picture grows past its raster, so zooming
@@ -41,6 +44,7 @@ struct RenderStats {
   long long rasterPixels = 0;  // their pixels, all together
   int rasterised = 0;      // vector pictures rasterised in this frame
   int rasterCacheHits = 0; // rasters read from the raster cache in this frame
+  int splitDraws = 0;      // draws cut up for SDL's software triangle filler
 };
 
 class SceneRenderer {

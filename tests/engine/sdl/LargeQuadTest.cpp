@@ -14,6 +14,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Widgets.h"
+#include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlVideo.h"
 
 namespace yh {
@@ -219,6 +220,44 @@ TEST(LargeQuad, AFillFarLargerThanTheScreenCoversJustItsShare) {
     });
     EXPECT_GT(t.inside, 100000);
     EXPECT_EQ(t.bad, 0) << t.first;
+  }
+}
+
+
+// What keeps a software-rendered frame cheap: a picture or fill covering
+// the screen upright goes to SDL whole (it copies it as one rectangle);
+// only a slanted one is cut up for the triangle filler. The pixels are held
+// by the strip cases above.
+TEST(LargeQuad, UprightScreensAreDrawnWholeAndOnlySlantedOnesAreCut) {
+  auto strip = StripSprite();
+  struct Case {
+    const char* what;
+    float rotation;
+    Vec2 scale;
+    bool sprite;
+    int cut;
+  };
+  const Case cases[] = {
+      {"upright picture", 0, {1, 1}, true, 0},
+      {"upside-down picture", 180, {1, 1}, true, 0},
+      {"mirrored picture", 0, {-1, 1}, true, 0},
+      {"enlarged picture", 0, {1.3f, 1.3f}, true, 0},
+      {"upright fill", 0, {1, 1}, false, 0},
+      {"slanted picture", 15, {1, 1}, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Node root("Canvas");
+    root.size = {720, 1600};
+    Node* n = root.CreateChild("Layer");
+    n->size = {720, 1600};
+    n->rotation = c.rotation;
+    n->scale = c.scale;
+    Image* im = n->AddComponent<Image>();
+    if (c.sprite) im->sprite = strip;
+    Frame f = Draw(root, 1);
+    ASSERT_TRUE(f.video);
+    EXPECT_EQ(f.video->Renderer().Stats().splitDraws, c.cut);
   }
 }
 
