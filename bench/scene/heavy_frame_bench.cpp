@@ -6,13 +6,19 @@
 // 720 x 1600 memory surface, as a phone without a GPU would draw it.
 //
 //   bench_heavy_frame [--frames N] [--script tests/play/chapter1.play]
+//   bench_heavy_frame --chapter [--script ...]
 //
 // Prints the median, 90th percentile and worst render time of a frame (the
 // goal is 30 frames a second: a median of at most 33 ms), the same for the
 // game's own tick, and how many particles were in flight. With
 // YOUHE_BENCH_WINDOW=1 a hidden window's accelerated renderer is timed
 // instead (needs a display).
+//
+// --chapter plays the whole script instead and renders a frame after every
+// line, keeping what the renderer caches as a player's run would, and
+// prints the process's peak memory (goal: at most 150 MB through a chapter).
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,13 +66,15 @@ int Particles(const yh::Node& n) {
 
 int main(int argc, char** argv) {
   int frames = 300;
+  bool chapter = false;
   std::string scriptPath = std::string(YOUHE_SOURCE_DIR) + "/tests/play/chapter1.play";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
     else if (a == "--script" && i + 1 < argc) scriptPath = argv[++i];
+    else if (a == "--chapter") chapter = true;
     else {
-      std::fprintf(stderr, "usage: bench_heavy_frame [--frames N] [--script FILE]\n");
+      std::fprintf(stderr, "usage: bench_heavy_frame [--frames N | --chapter] [--script FILE]\n");
       return 2;
     }
   }
@@ -121,6 +129,35 @@ int main(int argc, char** argv) {
   int particles = 0, calls = 0;
   yh::PlayGameOptions o;
   o.assetsDir = assets;
+  if (chapter) {
+    int lines = 0, textures = 0;
+    long long pixels = 0;
+    o.afterStep = [&](const yh::PlayStep&) {
+      if (yh::Engine* engine = yh::Engine::Current()) {
+        auto t0 = Clock::now();
+        scene.Render(engine->Root(), vp);
+        render.v.push_back(Ms(Clock::now() - t0));
+        textures = std::max(textures, scene.Stats().textures);
+        pixels = std::max(pixels, scene.Stats().rasterPixels);
+        ++lines;
+      }
+    };
+    yh::PlayGameResult result = yh::PlayGame(script, o);
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    if (!result.Ok()) {
+      std::fprintf(stderr, "bench_heavy_frame: the chapter did not play through: %s\n",
+                   result.launchError ? result.launchError->c_str() : result.failure->Describe().c_str());
+      return 1;
+    }
+    std::printf("a whole chapter (%s), software renderer, 720 x 1600, a frame after each of %d lines\n",
+                scriptPath.c_str(), lines);
+    std::printf("  peak memory %.1f MB (goal <= 150 MB); up to %d sprite textures, %.1f M texels\n",
+                ru.ru_maxrss * 1024 / 1e6, textures, pixels / 1e6);
+    std::printf("  render median %.2f ms, worst %.2f ms (first sight of each picture included)\n", render.At(0.5),
+                render.At(1));
+    return 0;
+  }
   o.lastLine = line;
   o.afterStep = [&](const yh::PlayStep& st) {
     if (st.line != line) return;
