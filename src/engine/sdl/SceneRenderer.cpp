@@ -31,6 +31,9 @@ constexpr unsigned kForgetAfterFrames = 120;
 constexpr float kMinRasterScale = 1.f / 16;
 constexpr float kMaxRasterScale = 4;
 constexpr float kZoomHeadroom = 1.25f;
+// Sprite textures kept at most (in texels, four bytes each): about four
+// full screens of pictures.
+constexpr long long kSpriteTexelBudget = 16LL << 20;
 // The software rasteriser's products must stay below 2^31; a quarter of that
 // leaves room for its rounding and for the sums it forms from them.
 constexpr double kRasterBudget = 536870912.0;
@@ -107,7 +110,14 @@ struct Raster {
   SDL_Texture* texture = nullptr;
   float scale = 0;  // 0: a bitmap, drawn as it is
   unsigned usedFrame = 0;
+  long long texels = 0;
 };
+
+long long Texels(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return static_cast<long long>(w) * h;
+}
 
 struct ViewEntry {
   SDL_Texture* texture = nullptr;
@@ -129,6 +139,8 @@ struct SceneRenderer::Impl {
   std::vector<RenderCommand>* record = nullptr;
 
   std::unordered_map<std::string, std::vector<Raster>> textures;  // by file
+  long long spriteTexels = 0;  // held by `textures`
+  long long spriteBudget = kSpriteTexelBudget;
   std::set<std::string> failed;
   RasterCache rasterCache;
 
@@ -159,6 +171,7 @@ struct SceneRenderer::Impl {
     for (auto& [k, list] : textures)
       for (auto& t : list) SDL_DestroyTexture(t.texture);
     textures.clear();
+    spriteTexels = 0;
     failed.clear();
     for (auto* p : pages) SDL_DestroyTexture(p);
     pages.clear();
@@ -534,10 +547,13 @@ struct SceneRenderer::Impl {
     bool svg = EndsWith(path, ".svg") && s.width > 0 && s.height > 0;
     std::vector<Raster>& list = textures[path];
     if (!svg) {
-      if (!list.empty()) return list.front().texture;
+      if (!list.empty()) {
+        list.front().usedFrame = frame;
+        return list.front().texture;
+      }
       if (failed.count(path)) return nullptr;
       SDL_Texture* tex = Upload(s, path, IMG_Load(path.c_str()));
-      if (tex) list.push_back({tex, 0, frame});
+      if (tex) Keep(list, {tex, 0, frame, Texels(tex)});
       return tex;
     }
     const float side = static_cast<float>(std::max(s.width, s.height));
@@ -581,10 +597,40 @@ struct SceneRenderer::Impl {
     std::erase_if(list, [&](const Raster& r) {
       if (frame - r.usedFrame <= kForgetAfterFrames) return false;
       SDL_DestroyTexture(r.texture);
+      spriteTexels -= r.texels;
       return true;
     });
-    list.push_back({tex, scale, frame});
+    Keep(list, {tex, scale, frame, Texels(tex)});
     return tex;
+  }
+
+  void Keep(std::vector<Raster>& list, Raster raster) {
+    spriteTexels += raster.texels;
+    list.push_back(raster);
+  }
+
+  // Past the budget, the pictures drawn longest ago go (never one drawn in
+  // this frame): a chapter's every picture would not fit in a phone's
+  // memory, the screens around the current one do.
+  void TrimSprites() {
+    if (spriteTexels <= spriteBudget) return;
+    std::vector<std::pair<unsigned, std::pair<std::string, SDL_Texture*>>> byAge;
+    for (const auto& [path, list] : textures)
+      for (const Raster& r : list)
+        if (r.usedFrame != frame) byAge.push_back({r.usedFrame, {path, r.texture}});
+    std::sort(byAge.begin(), byAge.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, which] : byAge) {
+      if (spriteTexels <= spriteBudget * 3 / 4) break;
+      auto it = textures.find(which.first);
+      std::erase_if(it->second, [&](const Raster& r) {
+        if (r.texture != which.second) return false;
+        SDL_DestroyTexture(r.texture);
+        spriteTexels -= r.texels;
+        return true;
+      });
+      if (it->second.empty()) textures.erase(it);
+    }
   }
 
   // Makes a texture of a decoded picture (and frees the surface).
@@ -899,6 +945,8 @@ void SceneRenderer::SetRasterCacheFolder(const std::string& folder) { impl_->ras
 
 void SceneRenderer::ClearCaches() { impl_->Clear(); }
 
+void SceneRenderer::SetSpriteBudget(long long texels) { impl_->spriteBudget = std::max(texels, 1LL); }
+
 void SceneRenderer::RecordNextFrame(std::vector<RenderCommand>* out) { impl_->record = out; }
 
 const RenderStats& SceneRenderer::Stats() const { return impl_->stats; }
@@ -932,15 +980,10 @@ void SceneRenderer::Render(Node& root, const Viewport& vp) {
   SDL_RenderSetClipRect(m.r, nullptr);
   m.record = nullptr;
   if (m.frame % 30 == 0) m.Sweep();
+  m.TrimSprites();
   m.stats.textures = 0;
-  m.stats.rasterPixels = 0;
-  for (const auto& [path, list] : m.textures)
-    for (const auto& t : list) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
-      m.stats.textures++;
-      m.stats.rasterPixels += static_cast<long long>(w) * h;
-    }
+  for (const auto& [path, list] : m.textures) m.stats.textures += static_cast<int>(list.size());
+  m.stats.rasterPixels = m.spriteTexels;
 }
 
 }  // namespace yh

@@ -22,7 +22,8 @@
 // re-rasterises rarely; never larger than the renderer's largest texture),
 // and kept on disk between launches when a raster cache folder is set.
 // Textures, glyphs and layouts are cached; caches for widgets that are gone
-// are dropped after a few frames.
+// are dropped after a few frames, and sprite textures past a budget (about
+// 64 MB) go, the ones drawn longest ago first.
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ class SceneRenderer {
   void RecordNextFrame(std::vector<RenderCommand>* out);
 
   void ClearCaches();
+  // Sprite textures kept at most, in texels (tests).
+  void SetSpriteBudget(long long texels);
   const RenderStats& Stats() const;  // of the last Render
 
  private:

@@ -142,6 +142,36 @@ TEST_F(RasterFixture, TheRasterCacheServesTheNextLaunchAndFollowsItsSource) {
   }
 }
 
+TEST_F(RasterFixture, PicturesPastTheBudgetGoDrawnLongestAgoFirstNeverOnesOnScreen) {
+  auto video = Screen();
+  SceneRenderer& r = video->Renderer();
+  r.SetSpriteBudget(1000000);  // about one panel at 800 x 1000
+  // A second picture beside the first, of its own file.
+  const std::string other = (dir / "other.svg").string();
+  fs::copy_file(svg, other);
+  Node* second = root.CreateChild("Second");
+  second->size = {660, 1000};
+  auto sprite = std::make_shared<Sprite>(*panel->Get<Image>()->sprite);
+  sprite->path = other;
+  second->AddComponent<Image>()->sprite = sprite;
+
+  video->Render(root);  // both on screen: both kept, over budget or not
+  EXPECT_EQ(r.Stats().textures, 2);
+  second->SetActive(false);
+  video->Render(root);  // the second is off screen now and goes
+  EXPECT_EQ(r.Stats().textures, 1);
+  EXPECT_LE(r.Stats().rasterPixels, 1000000);
+  panel->SetActive(false);
+  second->SetActive(true);
+  video->Render(root);  // back: drawn again, and the panel goes instead
+  EXPECT_EQ(r.Stats().rasterised, 1);
+  EXPECT_EQ(r.Stats().textures, 1);
+  panel->SetActive(true);
+  video->Render(root);
+  EXPECT_EQ(r.Stats().rasterised, 1);
+  EXPECT_EQ(r.Stats().textures, 2);
+}
+
 TEST_F(RasterFixture, TheCacheFolderStaysWithinItsBudget) {
   const std::string cache = (dir / "small").string();
   const std::uint64_t budget = 1 << 20;  // room for four 256 x 256 entries
