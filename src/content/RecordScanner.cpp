@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Charconv.h"
+
 namespace yh::content {
 
 namespace {
@@ -171,13 +173,13 @@ bool ParseReal(std::string_view text, float& out) {
   // Spelled-out specials are not reals in a data file.
   for (char c : text)
     if (c == 'i' || c == 'I' || c == 'n' || c == 'N' || c == 'x' || c == 'X') return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  auto [end, ec] = yh::FromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
 std::string FormatReal(float v) {
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  auto [end, ec] = yh::ToChars(buf, buf + sizeof buf, v);
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 

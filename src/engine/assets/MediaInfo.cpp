@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Charconv.h"
+
 namespace yh {
 
 namespace {
@@ -106,7 +108,7 @@ std::string_view Trim(std::string_view s) {
 std::optional<double> Length(std::string_view text) {
   text = Trim(text);
   double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = yh::FromChars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
   std::string_view unit = Trim(std::string_view(end, text.data() + text.size() - end));
   if (unit.empty() || unit == "px") return value;
@@ -124,7 +126,7 @@ std::optional<std::pair<double, double>> ViewBoxSize(std::string_view text) {
   const char* end = p + text.size();
   for (double& x : v) {
     while (p < end && (IsSpace(*p) || *p == ',')) ++p;
-    auto [next, ec] = std::from_chars(p, end, x);
+    auto [next, ec] = yh::FromChars(p, end, x);
     if (ec != std::errc() || !std::isfinite(x)) return std::nullopt;
     p = next;
   }

@@ -13,7 +13,7 @@
 //
 // A routine starts running when StartRoutine is called and goes on until its
 // first wait. Exceptions thrown inside are logged and end the routine tree.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <exception>
 #include <functional>
 
