@@ -15,6 +15,9 @@ cd "$(dirname "$0")/.."
 here=$(pwd)
 
 SOURCES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib sqlite3)
+# Raise when the way the libraries are built below changes: a new number is a
+# new cache entry.
+RECIPE=1
 cache_root=${YOUHE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/youhe-web}
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -56,7 +59,7 @@ for p in "${SOURCES[@]}"; do
   [ -n "$v" ] || { echo "web: no source package $p in the archive" >&2; exit 1; }
   versions+="$p=$v "
 done
-key=$( { emcc --version 2>/dev/null | head -n 1; cat "$0"; echo "$versions"; } | sha256sum | cut -c1-16)
+key=$( { emcc --version 2>/dev/null | head -n 1; echo "recipe $RECIPE"; echo "$versions"; } | sha256sum | cut -c1-16)
 prefix="$cache_root/$key/prefix"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
