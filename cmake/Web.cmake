@@ -11,6 +11,9 @@ set(_p "${YOUHE_WEB_PREFIX}")
 # a wasm module with threads is built for shared memory.
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# The routines' symmetric transfer between coroutines needs wasm tail calls.
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
 
 function(_youhe_web_lib target file)
   if(NOT EXISTS "${_p}/lib/${file}")
@@ -30,8 +33,14 @@ _youhe_web_lib(SQLite::SQLite3 libsqlite3.a)
 # SDL2_ttf needs freetype, which needs zlib; static archives list them after.
 set_property(TARGET SDL2_ttf::SDL2_ttf APPEND PROPERTY INTERFACE_LINK_LIBRARIES Youhe::freetype Youhe::zlib)
 
+# The JSON library is headers only: a copy of Debian's, so the host's
+# /usr/include never comes onto the web compiler's path.
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann-json3-dev is missing (scripts/install-deps.sh installs it)")
+endif()
+file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/web-include")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_p}/include")
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/web-include")
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 set(YOUHE_TESTS OFF CACHE BOOL "" FORCE)
