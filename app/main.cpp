@@ -30,6 +30,7 @@
 #include "engine/null/NullAudio.h"
 #include "engine/scene/DrawSignature.h"
 #include "engine/scene/Widgets.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlVideo.h"
 
@@ -296,8 +297,12 @@ int main(int argc, char** argv) {
     // A screenshot wants its frame drawn whatever the signature says.
     const bool drawAlways = !window || !o.screenshot.empty();
     const double speed = o.fastForward > 0 ? o.fastForward : 1;
-    while (!gStop && !(app && app->QuitRequested())) {
-      if (window && !first) {
+    // One frame; false when the game is done. The platform calls it: a plain
+    // loop on the desktop, the page's frame callback in a browser (which also
+    // paces the frames, so nothing here sleeps there).
+    auto frame = [&]() -> bool {
+      if (gStop || (app && app->QuitRequested())) return false;
+      if (window && !first && !yh::FramesArePacedByPlatform()) {
         // At most 60 frames a second; past that, while nothing moves, sleep
         // until input or until the next thing that is due.
         auto slot = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
@@ -313,7 +318,7 @@ int main(int argc, char** argv) {
           if (more > 0) video->WaitForEvents(more);
         }
       }
-      if (!video->PumpEvents(engine->GetInput(), [&](bool s) { engine->SetSuspended(s); })) break;
+      if (!video->PumpEvents(engine->GetInput(), [&](bool s) { engine->SetSuspended(s); })) return false;
       double dt = kFrame;
       if (window) {
         auto now = Clock::now();
@@ -326,7 +331,7 @@ int main(int argc, char** argv) {
           if (!BuildAnchorScene(*engine, app->Assets(), error)) {
             std::fprintf(stderr, "youhe: %s\n", error.c_str());
             status = 2;
-            break;
+            return false;
           }
           engine->Frame(0);
         } else if (app) {
@@ -355,16 +360,18 @@ int main(int argc, char** argv) {
       if (!o.screenshot.empty() && gameTime >= std::max(o.after, 0.0)) {
         if (!video->SaveScreenshot(o.screenshot)) status = 1;
         else std::printf("youhe: wrote %s after %.2f s of game time\n", o.screenshot.c_str(), gameTime);
-        break;
+        return false;
       }
-      if (o.runFor >= 0 && gameTime >= o.runFor) break;
+      if (o.runFor >= 0 && gameTime >= o.runFor) return false;
       if (changed) {
         video->Present();
-        if (marker.Presented()) break;
+        if (marker.Presented()) return false;
       }
       if (first && window) openAudio();
       first = false;
-    }
+      return true;
+    };
+    yh::RunFrameLoop(frame, dataDir.Path());
     // The game goes before the audio device it plays through.
     app.reset();
     demo.reset();

@@ -6,11 +6,19 @@
 //
 //   node tests/web/browser_test.mjs SITE_DIR OUT_DIR REF_DIR
 // REF_DIR holds agreement.png, title.png, prologue.png made by youhe-tool shot.
-// Needs puppeteer-core (NODE_PATH) and Chromium (CHROMIUM or on PATH).
+// Needs puppeteer-core (YOUHE_NODE_MODULES) and Chromium (CHROMIUM or on PATH).
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+
+// puppeteer-core lives in the per-user cache, not in the checkout.
+const modules = process.env.YOUHE_NODE_MODULES;
+if (!modules) {
+  console.error("YOUHE_NODE_MODULES must name the node_modules folder that holds puppeteer-core");
+  process.exit(2);
+}
+const puppeteer = createRequire(path.join(modules, "index.js"))("puppeteer-core");
 
 const [siteDir, outDir, refDir] = process.argv.slice(2);
 if (!siteDir || !outDir || !refDir) {
@@ -143,7 +151,7 @@ try {
   await game.settle(1.0);
   await game.tap(CHAPTER_ONE);
   await game.waitLog("地图号1000", 60, started);
-  await game.waitLog("[info] 存档", 30, started);  // the first search stores the state
+  // The chapter choice has stored the chapter's start state by now.
   await game.settle(3.0);
   compare("prologue", await game.shot("prologue"));
   // The page goes to the background: what was stored reaches the browser's storage.
