@@ -26,7 +26,7 @@ sudo_cmd=()
 
 # --- the compiler and tools -------------------------------------------------
 need=()
-for p in emscripten binaryen dpkg-dev tcl gzip; do
+for p in emscripten binaryen dpkg-dev tcl gzip pngquant python3-fonttools; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -7,18 +7,11 @@
 //   node tests/web/browser_test.mjs SITE_DIR OUT_DIR REF_DIR
 // REF_DIR holds agreement.png, title.png, prologue.png made by youhe-tool shot.
 // Needs puppeteer-core (YOUHE_NODE_MODULES) and Chromium (CHROMIUM or on PATH).
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
 
-// puppeteer-core lives in the per-user cache, not in the checkout.
-const modules = process.env.YOUHE_NODE_MODULES;
-if (!modules) {
-  console.error("YOUHE_NODE_MODULES must name the node_modules folder that holds puppeteer-core");
-  process.exit(2);
-}
-const puppeteer = createRequire(path.join(modules, "index.js"))("puppeteer-core");
+import { launchPhone, serve } from "./browser.mjs";
 
 const [siteDir, outDir, refDir] = process.argv.slice(2);
 if (!siteDir || !outDir || !refDir) {
@@ -26,8 +19,6 @@ if (!siteDir || !outDir || !refDir) {
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
-const here = path.dirname(new URL(import.meta.url).pathname);
-const root = path.resolve(here, "..", "..");
 
 // Design coordinates (720 x 1600, top left) of what the player touches.
 const AGREE = [500, 1200];
@@ -36,33 +27,6 @@ const CHAPTER_ONE = [360, 460];
 // How far a browser picture may drift from the desktop one: mean absolute
 // difference over 8-bit channels, on both pictures shrunk to 90 x 200.
 const MAX_DIFF = 14;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":")) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const p = path.join(dir, name);
-      if (fs.existsSync(p)) return p;
-    }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
-}
-
-async function serve() {
-  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), siteDir, "--port", "0"],
-                       { stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve, reject) => {
-    let text = "";
-    server.stdout.on("data", (d) => {
-      text += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve(m[0]);
-    });
-    server.on("exit", (c) => reject(new Error("the server stopped: " + c)));
-    setTimeout(() => reject(new Error("the server did not start")), 10000);
-  });
-  return { server, url };
-}
 
 function fail(msg) {
   throw new Error(msg);
@@ -117,19 +81,10 @@ function compare(name, file) {
   if (d > MAX_DIFF) fail(`${name}: the browser's picture differs from the desktop's by ${d.toFixed(1)} (at most ${MAX_DIFF})`);
 }
 
-const { server, url } = await serve();
-const args = ["--headless=new", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-              "--no-first-run", "--disable-quic", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-              "--autoplay-policy=no-user-gesture-required", `--user-data-dir=${path.join(outDir, "profile")}`];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: findChromium(), args, headless: true });
+const { server, url } = await serve(siteDir);
+const { browser, page } = await launchPhone(path.join(outDir, "profile"));
 let status = 0;
 try {
-  const page = await browser.newPage();
-  await page.emulate({
-    userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile",
-    viewport: { width: 360, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false },
-  });
   const game = new Game(page);
   const t0 = Date.now();
   await page.goto(url, { waitUntil: "load" });
