@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Widgets.h"
+#include "PanelGame.h"
 #include "harness/GameHarness.h"
 #include "minigames/Desk.h"
 #include "stage/StageManager.h"
@@ -28,16 +29,14 @@ void PhotoWallStart(SaveData& s) {
 
 class DeskPanel : public ::testing::Test {
  protected:
+  // Every setup puts the player on the photo wall's map itself.
   void Open(std::function<void(SaveData&)> setup) {
-    game = std::make_unique<GameHarness>(GameOptions{.fixture = "study_courtyard", .setup = std::move(setup)});
+    desk = std::make_unique<PanelGame>("study_courtyard", 1007, std::move(setup));
+    game = desk->game.get();
     Reopen();
   }
   void Reopen() {
-    game->Stage()->SetDeskObjPanel();
-    game->Advance(0.5f);
-    Node* node = game->Stage()->panels.gamePanel.Get();
-    ASSERT_NE(node, nullptr);
-    panel = node->Get<DeskObjGame>();
+    panel = desk->OpenBySetter<DeskObjGame>(&StageManager::SetDeskObjPanel);
     ASSERT_NE(panel, nullptr);
   }
   // Taps with `item` in hand (-1: nothing) and lets the step play out.
@@ -57,7 +56,8 @@ class DeskPanel : public ::testing::Test {
   }
   static bool Shown(Button* b) { return b->GetNode()->ActiveInHierarchy(); }
 
-  std::unique_ptr<GameHarness> game;
+  std::unique_ptr<PanelGame> desk;
+  GameHarness* game = nullptr;
   DeskObjGame* panel = nullptr;
 };
 
@@ -192,7 +192,8 @@ TEST_F(DeskPanel, PhotosPutBackSwappedCompleteTheStepOnlyWithBothFramesFilled) {
       EXPECT_EQ(game->ItemCount(D::kItemBoyPhoto) + game->ItemCount(D::kItemGirlPhoto), 0);
     }
     EXPECT_FALSE(game->LogHas("触发BUG"));
-    game.reset();
+    desk.reset();
+    game = nullptr;
   }
 }
 

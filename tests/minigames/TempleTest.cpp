@@ -10,6 +10,7 @@
 
 #include "engine/bus/Bus.h"
 #include "engine/scene/Widgets.h"
+#include "HousePanels.h"
 #include "harness/GameHarness.h"
 #include "minigames/Temple.h"
 #include "stage/StageManager.h"
@@ -37,14 +38,13 @@ class TemplePanel : public ::testing::Test {
   // With `cornerInDoll` the player has put the corner into a nesting doll
   // (they take any item) instead of keeping it in the bag.
   void Open(bool usable = true, bool cornerInDoll = false) {
-    game = std::make_unique<GameHarness>(GameOptions{
-        .fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data", .setup = [usable, cornerInDoll](SaveData& s) {
-          s.mapIndex = kTempleMap;
-          s.switchList.Set(T::kSwitchClearedOnWin, true);  // shows the photo on the wall
-          s.switchList.Set(T::kSwitchUsable, usable);
-          s.variableList.Set(T::kProgressVariable, 34);
-          if (!cornerInDoll) s.itemList.push_back({T::kItemCorner, 1, false});
-        }});
+    house = std::make_unique<HousePanels>(kTempleMap, [usable, cornerInDoll](SaveData& s) {
+      s.switchList.Set(T::kSwitchClearedOnWin, true);  // shows the photo on the wall
+      s.switchList.Set(T::kSwitchUsable, usable);
+      s.variableList.Set(T::kProgressVariable, 34);
+      if (!cornerInDoll) s.itemList.push_back({T::kItemCorner, 1, false});
+    });
+    game = house->game.get();
     if (cornerInDoll) GameManager::GetPrefs()->SetInt(DollItemKey(10), T::kItemCorner);
     ADManager::Instance().Configure(&game->GetEngine(), &video, nullptr, AdSettings{"123456789", Channel::Default});
     ADManager::Instance().LoadRewardAd();
@@ -53,11 +53,7 @@ class TemplePanel : public ::testing::Test {
       if (e.index == T::kSwitchWon) ++winWrites;
     });
     ASSERT_TRUE(game->WaitIdle());
-    ASSERT_TRUE(game->TapEvent(kPhotoEvent));
-    game->Advance(1.5f);
-    Node* node = game->Stage()->panels.gamePanel.Get();
-    ASSERT_NE(node, nullptr);
-    panel = node->Get<T>();
+    panel = house->OpenByEvent<T>(kPhotoEvent);
     ASSERT_NE(panel, nullptr);
     life = panel->Life();
   }
@@ -97,7 +93,8 @@ class TemplePanel : public ::testing::Test {
   }
 
   FakeVideoService video;
-  std::unique_ptr<GameHarness> game;
+  std::unique_ptr<HousePanels> house;
+  GameHarness* game = nullptr;
   T* panel = nullptr;
   LifeRef life;
   Subscription wins;
@@ -257,7 +254,8 @@ TEST_F(TemplePanel, NoCallbackReachesADestroyedPanel) {
     EXPECT_EQ(game->ItemCount(T::kItemCorner), 1);
     wins = {};
     ADManager::Instance().Shutdown();
-    game.reset();
+    house.reset();
+    game = nullptr;
     winWrites = 0;
   }
 }

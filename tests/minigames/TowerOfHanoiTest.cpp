@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Widgets.h"
+#include "HousePanels.h"
 #include "harness/GameHarness.h"
 #include "minigames/TowerOfHanoi.h"
 #include "stage/StageManager.h"
@@ -32,12 +33,11 @@ const Stacks kSolved = {{4, 3, 2, 1, 0}, {}, {}};
 class CupboardPanel : public ::testing::Test {
  protected:
   void Open(std::function<void(SaveData&)> setup = {}) {
-    game = std::make_unique<GameHarness>(GameOptions{
-        .fixture = std::string(YOUHE_SOURCE_DIR) + "/assets/data", .setup = [setup](SaveData& s) {
-          s.mapIndex = kKitchen;
-          for (int sw : kCupboardShown) s.switchList.Set(sw, true);
-          if (setup) setup(s);
-        }});
+    house = std::make_unique<HousePanels>(kKitchen, [setup](SaveData& s) {
+      for (int sw : kCupboardShown) s.switchList.Set(sw, true);
+      if (setup) setup(s);
+    });
+    game = house->game.get();
     ADManager::Instance().Configure(&game->GetEngine(), &video, nullptr, AdSettings{"123456789", Channel::Default});
     ADManager::Instance().LoadRewardAd();
     video.ReportLoaded();
@@ -45,11 +45,7 @@ class CupboardPanel : public ::testing::Test {
     Reopen();
   }
   void Reopen() {
-    ASSERT_TRUE(game->TapEvent(kCupboardEvent));
-    game->Advance(1.5f);
-    Node* node = game->Stage()->panels.gamePanel.Get();
-    ASSERT_NE(node, nullptr);
-    panel = node->Get<H>();
+    panel = house->OpenByEvent<H>(kCupboardEvent);
     ASSERT_NE(panel, nullptr);
     life = panel->Life();
   }
@@ -86,7 +82,8 @@ class CupboardPanel : public ::testing::Test {
   }
 
   FakeVideoService video;
-  std::unique_ptr<GameHarness> game;
+  std::unique_ptr<HousePanels> house;
+  GameHarness* game = nullptr;
   H* panel = nullptr;
   LifeRef life;
 };
@@ -260,7 +257,8 @@ TEST_F(CupboardPanel, KeyAndLensAreTakenOnce) {
     EXPECT_FALSE(Shown(panel->GetNode()->FindPath(c.path))) << "back on a later opening";
     EXPECT_EQ(game->ItemCount(c.item), 1);
     ADManager::Instance().Shutdown();
-    game.reset();
+    house.reset();
+    game = nullptr;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/bus/Bus.h"
 #include "engine/scene/Widgets.h"
+#include "PanelGame.h"
 #include "harness/GameHarness.h"
 #include "minigames/WaterTank.h"
 #include "stage/StageManager.h"
@@ -130,13 +131,11 @@ TEST(WaterSearch, TheFixedLayoutAndItsSolution) {
 class WaterTankPanel : public ::testing::Test {
  protected:
   void Open(bool chained) {
-    game = std::make_unique<GameHarness>(GameOptions{
-        .fixture = "study_courtyard",
-        .setup = [chained](SaveData& s) {
-          s.mapIndex = 1003;
-          if (!chained) s.switchList.Set(WaterTankGame::kSwitchChained, false);
-          s.itemList = {{WaterTankGame::kItemCutter, 1}, {7, 1}};
-        }});
+    tank = std::make_unique<PanelGame>("study_courtyard", 1003, [chained](SaveData& s) {
+      if (!chained) s.switchList.Set(WaterTankGame::kSwitchChained, false);
+      s.itemList = {{WaterTankGame::kItemCutter, 1}, {7, 1}};
+    });
+    game = tank->game.get();
     ADManager::Instance().Configure(&game->GetEngine(), &video, nullptr, AdSettings{"123456789", Channel::Default});
     ADManager::Instance().LoadRewardAd();
     video.ReportLoaded();
@@ -146,11 +145,7 @@ class WaterTankPanel : public ::testing::Test {
     Reopen();
   }
   void Reopen() {
-    game->Stage()->SetWaterPipePanel();
-    game->Advance(0.5f);
-    Node* node = game->Stage()->panels.gamePanel.Get();
-    ASSERT_NE(node, nullptr);
-    panel = node->Get<WaterTankGame>();
+    panel = tank->OpenBySetter<WaterTankGame>(&StageManager::SetWaterPipePanel);
     ASSERT_NE(panel, nullptr);
     life = panel->Life();
   }
@@ -185,7 +180,8 @@ class WaterTankPanel : public ::testing::Test {
   }
 
   FakeVideoService video;
-  std::unique_ptr<GameHarness> game;
+  std::unique_ptr<PanelGame> tank;
+  GameHarness* game = nullptr;
   WaterTankGame* panel = nullptr;
   LifeRef life;
   Subscription switchWrites;
@@ -361,7 +357,8 @@ TEST_F(WaterTankPanel, LeavingMidAnimationLeavesTheNextOpeningPlayable) {
     EXPECT_EQ(panel->GetPipe({0, 0})->arrowList, TurnClockwise(before, 1));
     switchWrites = {};
     ADManager::Instance().Shutdown();
-    game.reset();
+    tank.reset();
+    game = nullptr;
   }
 }
 
