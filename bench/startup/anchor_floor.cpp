@@ -57,13 +57,21 @@ int main(int argc, char** argv) {
   SDL_Rect textRect = {50, 1210, line->w, line->h};
   SDL_FreeSurface(line);
 
-  int shown = 0;
+  /* Draws, then sleeps in SDL_WaitEvent until the window needs drawing
+   * again: a still screen costs nothing, as a careful bare program's does. */
+  int shown = 0, draw = 1;
   for (;;) {
     SDL_Event e;
     int quit = 0;
-    while (SDL_PollEvent(&e))
-      if (e.type == SDL_QUIT) quit = 1;
+    if (shown && SDL_WaitEvent(&e)) {
+      do {
+        if (e.type == SDL_QUIT) quit = 1;
+        if (e.type == SDL_WINDOWEVENT) draw = 1;
+      } while (SDL_PollEvent(&e));
+    }
     if (quit) break;
+    if (!draw) continue;
+    draw = 0;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderCopy(r, bg, NULL, NULL);
@@ -90,7 +98,6 @@ int main(int argc, char** argv) {
       }
       if (exitAfter && strcmp(exitAfter, "1") == 0) break;
     }
-    SDL_Delay(100);  /* a still screen: the floor does not spin either */
   }
   SDL_DestroyTexture(text);
   TTF_CloseFont(font);

@@ -287,7 +287,8 @@ int Idle(const Setup& s, int runs) {
       std::printf("  %-14s run %d: %.2f %%\n", t.name, i + 1, t.pct.v.back());
     }
   std::printf("summary:\n");
-  for (auto& t : targets) PrintColumn(t.name, t.pct, "% of a core (goal <= 1)");
+  for (auto& t : targets)
+    PrintColumn(t.name, t.pct, t.args[0] == s.floor ? "% of a core" : "% of a core (goal <= 1)");
   return 0;
 }
 
