@@ -16,6 +16,7 @@
 #include "stage/StageManager.h"
 #include "state/Const.h"
 #include "state/GameManager.h"
+#include "state/SaveString.h"
 #include "ui/AudioController.h"
 #include "ui/SelfTimer.h"
 
@@ -126,6 +127,10 @@ void AutoEventRunner::RunAutoEvent(std::shared_ptr<const AutoEventData> data) {
     SelectMap();
     return;
   }
+  if (RunsInALoop(*data)) {
+    StopLoop(*data);
+    return;
+  }
   Log::Info("执行自动事件" + std::to_string(data->index));
   ++runnerGeneration;
   runnerBusy_.Take();
@@ -197,6 +202,26 @@ void AutoEventRunner::RunTerminator(const AutoEventData& data) {
     }
   }
   stage_.Invoke("OnEventFinish", kFinishDelay, RunnerStep(&AutoEventRunner::OnEventFinish));
+}
+
+bool AutoEventRunner::RunsInALoop(const AutoEventData& data) const {
+  return lastRun_ == &data && WriteSaveString(GameManager::playerInfo, SaveLog::Quiet) == stateAfterLastRun_;
+}
+
+void AutoEventRunner::StopLoop(const AutoEventData& data) {
+  const bool phone = dynamic_cast<const PhoneEventData*>(&data) != nullptr;
+  Log::Error(std::string(phone ? "PhoneEvent" : "AutoEvent") + ": record " + std::to_string(data.index) +
+             ": 执行后仍然满足它自己的条件，状态没有变化，停止重复执行");
+  lastRun_ = nullptr;
+  targetData.reset();
+  if (isExitEvent) {
+    smallExitAutoEventList.clear();
+    isExitEvent = false;
+  }
+  stage_.saver.Request("runner");
+  Bus::Instance().Send(HideMask{});
+  runnerBusy_.Release();
+  searchEvent = false;
 }
 
 void AutoEventRunner::OnEventFinish() {
@@ -350,6 +375,8 @@ void AutoEventRunner::OnMoveMap() {
 void AutoEventRunner::OnAutoEventEnd() {
   if (targetData) {
     ApplyActivation(*targetData);
+    lastRun_ = targetData.get();
+    stateAfterLastRun_ = WriteSaveString(GameManager::playerInfo, SaveLog::Quiet);
     if (targetData->waitTimer > 0) {
       if (SelfTimer* timer = SelfTimer::createTimer("EventTimer", stage_.GetNode())) {
         auto next = RunnerStep(&AutoEventRunner::SelectMap);

@@ -102,6 +102,14 @@ class AutoEventRunner {
 
  private:
   void RunTerminator(const AutoEventData& data);
+  // An event asked to run again right after itself with the story state just
+  // as its own run left it would run the same way for ever (and, with no
+  // line or mask to wait for, recurse until the stack is gone): the run is
+  // stopped with a located error and the game goes on.
+  bool RunsInALoop(const AutoEventData& data) const;
+  void StopLoop(const AutoEventData& data);
+  const AutoEventData* lastRun_ = nullptr;  // the event whose activation was applied last
+  std::string stateAfterLastRun_;            // the state that activation left
   // `step`, run later only if the stage lives and no newer pipeline began.
   std::function<void()> RunnerStep(void (AutoEventRunner::*step)());
 

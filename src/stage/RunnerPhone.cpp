@@ -16,6 +16,10 @@ namespace yh {
 
 void AutoEventRunner::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) {
   if (!data) return;
+  if (RunsInALoop(*data)) {
+    StopLoop(*data);
+    return;
+  }
   Log::Info("执行手机事件" + std::to_string(data->index));
   targetData = data;
   newMessage = true;

@@ -1,5 +1,6 @@
 #include "RunnerFixture.h"
 #include "support/Busy.h"
+#include "stage/DialogPanel.h"
 #include "stage/RunnerHelpers.h"
 
 namespace yh::test {
@@ -113,6 +114,78 @@ TEST(RunnerSearch, BgmNamesArePaddedToTwoDigits) {
   };
   for (Case c : {Case{"7", "BGM07"}, Case{"12", "BGM12"}, Case{"123", "BGM123"}})
     EXPECT_EQ(runner::BgmClipName(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+// Looping data: an event whose run leaves it due with the state unchanged.
+// Without a line or a mask to wait for, the runner used to recurse until the
+// stack was gone; now the second run is refused with a located error, the
+// run ends (lock lifted, state saved) and the game goes on.
+TEST(RunnerLoop, AnEventThatStaysDueAfterItselfIsStoppedWithALocatedError) {
+  struct Case {
+    const char* what;
+    bool exitEvent;
+    bool lines;
+  };
+  for (Case c : {Case{"map event, no lines", false, false}, Case{"map event with a line", false, true},
+                 Case{"exit event of a small map", true, false}}) {
+    SCOPED_TRACE(c.what);
+    RunnerGame g;
+    CaptureSink* log = &g.h.Log();
+    auto map = g.AddMap(2000);
+    auto loop = std::make_shared<AutoEventData>();
+    loop->index = 77;
+    loop->showPhoneImg = -1;
+    loop->showImage = -1;
+    loop->eventDotweenDic = MoveMap{};
+    loop->activationSwitch = {{101, true}};  // already on after the first run: nothing changes
+    auto after = RunnerGame::Event(5, 105);  // an ordinary event: the game goes on afterwards
+    if (c.lines) {
+      auto line = std::make_shared<SingleDialogData>();
+      line->index = 1;
+      line->dialogTxt = "又是这句。";
+      auto group = std::make_shared<DialogGroupData>();
+      group->index = 40;
+      group->dialogList = {line};
+      g.reg.singleDialogDataList = {line};
+      g.reg.dialogGroupDataList = {group};
+      loop->showText = 40;
+    }
+    if (c.exitEvent) {
+      auto small = std::make_shared<SmallMapPanelData>();
+      small->index = 3;
+      small->exitEvents = {loop};
+      g.reg.smallDataList = {small};
+      map->autoEvents = {after};
+    } else {
+      map->autoEvents = {after, loop};
+    }
+    g.Start(2000);
+    g.Run(1);
+    if (c.exitEvent) {
+      g.stage->ShowSmallMapEvent(3);
+      g.Run(1);
+      g.stage->HideSmallMap();
+    }
+    for (int i = 0; i < 40 && (stage_access::Busy() || g.stage->runner.searchEvent); ++i) {
+      if (DialogPanel* d = g.stage->dialogPanel.Get(); d && d->GetNode()->ActiveInHierarchy()) {
+        g.h.Tap(d->GetNode()->PathFromRoot() + "/ControlBtn");
+      }
+      g.Run(0.5f);
+    }
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "AutoEvent: record 77: 执行后仍然满足它自己的条件"));
+    int runs = 0;
+    for (const auto& l : log->Lines()) runs += l.text == "执行自动事件77";
+    EXPECT_EQ(runs, 1) << "the loop ran again";
+    EXPECT_FALSE(stage_access::Busy()) << "the player must get control back";
+    EXPECT_FALSE(g.stage->runner.searchEvent);
+    EXPECT_TRUE(g.gm->GetSwitch(101));
+  }
 }
 
 }  // namespace
