@@ -17,6 +17,7 @@
 #include "stage/SmallMapObj.h"
 #include "state/GameManager.h"
 #include "ui/MainPanel.h"
+#include "ui/ToBeContinued.h"
 #include "ui/MaskManager.h"
 
 namespace yh {
@@ -194,11 +195,14 @@ void StageManager::SetMapData() {
   Log::Info("地图号" + std::to_string(mapIndex));
   auto map = runner::Registry().GetMapDataByIndex(mapIndex);
   if (!map) {
-    // Keep what is shown rather than a blank stage; the search still runs so
-    // the mask is lifted and the player keeps control.
-    Log::Error("地图" + std::to_string(mapIndex) + "没有记录，保留当前地图");
+    // The story leads where there is no content yet (the next chapter before
+    // it is written): never an empty map with nothing to tap. A card says
+    // so and takes the player back to the title; the search still runs so
+    // the mask is lifted and the lock cleared under it.
+    Log::Error("地图" + std::to_string(mapIndex) + "没有记录，显示未完待续并返回标题");
     runner.autoEventList.clear();
     view.normalEventList.clear();
+    if (Engine* e = GetEngine()) ToBeContinued::Show(*e);
     runner.SearchEvent();
     return;
   }

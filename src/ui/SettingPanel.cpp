@@ -110,20 +110,23 @@ void SettingPanel::SyncKnob(Image* slider) {
   knob->SetAnchoredPosition({std::clamp(slider->fillAmount, 0.0f, 1.0f) * range, 0});
 }
 
-void SettingPanel::ReturnMainMenu() {
+void SettingPanel::ReturnMainMenu() { BackToTitle(GetEngine()); }
+
+bool SettingPanel::BackToTitle(Engine* engine) {
   // Killing every tween is only safe when the game scene is about to go:
   // a tween's completion is what clears the busy flag (a panel's dial, a
   // fade), so a kill that stays in the game would leave the player locked.
   if (!ReturnHook()) {
     Log::Warning("标题场景尚未接入，无法返回");
-    return;
+    return false;
   }
-  if (Engine* e = GetEngine()) e->Tweens().KillAll();
-  // The hook outlives this panel (the title replaces the game scene).
+  if (engine) engine->Tweens().KillAll();
+  // The hook outlives the caller (the title replaces the game scene).
   ReturnHook()([] {
     Log::Info("回调");
     if (AudioController* audio = AudioController::Instance()) audio->PlayTitleSceneBGM();
   });
+  return true;
 }
 
 }  // namespace yh

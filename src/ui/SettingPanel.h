@@ -35,6 +35,9 @@ class SettingPanel : public Component {
   // and calls `loaded` once the title scene is up.
   using ReturnToTitle = std::function<void(std::function<void()> loaded)>;
   static void SetReturnToTitle(ReturnToTitle hook);
+  // Leaves the game scene for the title by the hook (the title music starts
+  // once it is up); false, and nothing touched, when no title is wired in.
+  static bool BackToTitle(Engine* engine);
 
   void Awake() override;
   void OnEnable() override;

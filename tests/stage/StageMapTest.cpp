@@ -13,6 +13,8 @@
 #include "harness/GameHarness.h"
 #include "stage/BlackPointPanel.h"
 #include "stage/EventObj.h"
+#include "ui/SettingPanel.h"
+#include "ui/ToBeContinued.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
@@ -296,6 +298,40 @@ TEST(StageMaps, FaultyMapDataLeavesThePlayerInControl) {
     EXPECT_EQ(game.Stage()->view.curMapData->index, c.mapAfter);
     EXPECT_EQ(game.Stage()->view.lightImg->GetNode()->ActiveSelf(), c.lightShown);
     EXPECT_FALSE(game.Busy());
+  }
+}
+
+}  // namespace
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+// A map with no record (the next chapter, not written yet) never leaves the
+// player on an empty stage: the card says so, and a tap, or a few seconds,
+// take the way back to the title.
+TEST(StageMaps, AMapWithNoContentShowsToBeContinuedAndReturnsToTheTitle) {
+  for (bool tap : {true, false}) {
+    SCOPED_TRACE(tap ? "tapped" : "waited for");
+    int returns = 0;
+    SettingPanel::SetReturnToTitle([&](std::function<void()>) { ++returns; });
+    GameHarness game(OnMap(2001));
+    game.Stage()->OnMoveMap(9999, false);
+    ASSERT_TRUE(game.WaitIdle());
+    Node* card = game.GetEngine().Root().Find(ToBeContinued::kNodeName);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->ActiveInHierarchy());
+    EXPECT_EQ(card->FindPath("Title")->Get<Text>()->text, ToBeContinued::kTitle);
+    EXPECT_EQ(returns, 0);
+    if (tap) {
+      ASSERT_TRUE(game.Tap(card->PathFromRoot()));
+    } else {
+      game.Advance(ToBeContinued::kSeconds + 0.1f);
+    }
+    EXPECT_EQ(returns, 1);
+    game.Advance(ToBeContinued::kSeconds);
+    EXPECT_EQ(returns, 1) << "the way back is taken once";
+    SettingPanel::SetReturnToTitle(nullptr);
   }
 }
 
