@@ -21,6 +21,7 @@
 
 #include "Demo.h"
 #include "game/GameApp.h"
+#include "state/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
@@ -51,6 +52,7 @@ struct Options {
   bool demo = false;
   bool anchor = false;
   bool vsync = true;
+  bool debugKeys = false;
 };
 
 const char* kUsage =
@@ -66,6 +68,7 @@ const char* kUsage =
     "  --fullscreen           start in fullscreen (F11 toggles)\n"
     "  --fast-forward F       game time runs F times faster\n"
     "  --no-vsync             do not wait for the display (frames are capped at 60 per second)\n"
+    "  --debug-keys           developers: A shows and B hides the shadow overlay\n"
     "  --no-stats             send no usage statistics\n"
     "  --demo                 show the engine demo scene instead of the game\n"
     "  --anchor-scene         show the reference scene start-up is timed on: $ANCHOR_ASSETS/bg.png,\n"
@@ -102,6 +105,7 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     else if (a == "--demo") o.demo = true;
     else if (a == "--anchor-scene") o.anchor = true;
     else if (a == "--no-vsync") o.vsync = false;
+    else if (a == "--debug-keys") o.debugKeys = true;
     else if (a == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
     else if (a == "--data-dir") { if (!value(v)) return false; o.dataDir = v; }
     else if (a == "--assets") { if (!value(v)) return false; o.assets = v; }
@@ -233,6 +237,7 @@ int main(int argc, char** argv) {
   vo.height = o.height;
   vo.fullscreen = o.fullscreen;
   vo.vsync = o.vsync;
+  yh::GameManager::debugKeys = o.debugKeys;
   vo.assetRoot = assets;
   // Rasterised pictures are kept beside the saves, never in a fallback folder.
   if (dataDir.IsPreferred()) vo.rasterCacheDir = dataDir.File("raster-cache");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/ResManager.h"
+#include "game/BackKey.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
@@ -88,10 +89,14 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   quitListener_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<QuitRequest>([this](const QuitRequest&) {
     quit_ = true;
   }));
+  backKey_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<KeyEvent>([this](const KeyEvent& e) {
+    if (e.down && e.key == "Escape" && engine_) back_key::Press(*engine_);
+  }));
 }
 
 GameApp::~GameApp() {
   quitListener_.reset();
+  backKey_.reset();
   SettingPanel::SetReturnToTitle(nullptr);
   ADManager::Instance().Shutdown();
   // Components hear OnDestroy while the services they use still exist.

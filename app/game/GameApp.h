@@ -88,6 +88,7 @@ class GameApp {
   std::unique_ptr<PanelUiLink> ui_;
   std::unique_ptr<Engine> engine_;  // after what its components use: goes first
   std::unique_ptr<Subscription> quitListener_;
+  std::unique_ptr<Subscription> backKey_;  // Escape / the phone's back key
   bool quit_ = false;
 };
 

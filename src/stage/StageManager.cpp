@@ -138,7 +138,7 @@ void StageManager::Awake() {
   }
 
   Listen<KeyEvent>([this](const KeyEvent& e) {
-    if (e.down && (e.key == "A" || e.key == "B")) view.ShowShadowPanel(e.key == "A");
+    if (GameManager::debugKeys && e.down && (e.key == "A" || e.key == "B")) view.ShowShadowPanel(e.key == "A");
   });
 }
 

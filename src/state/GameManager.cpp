@@ -20,6 +20,7 @@ namespace yh {
 GameManager* GameManager::Instance = nullptr;
 yh::SaveData GameManager::playerInfo;
 bool GameManager::finishLoading = false;
+bool GameManager::debugKeys = false;
 
 namespace {
 SceneLoading* gSceneLoader = nullptr;
@@ -52,7 +53,7 @@ bool GameManager::Init(float screenWidth, float screenHeight) {
   }
   debugKeys_ = Bus::Instance().Subscribe<KeyEvent>(
       [this](const KeyEvent& e) {
-        if (!e.down || (e.key != "A" && e.key != "B")) return;
+        if (!debugKeys || !e.down || (e.key != "A" && e.key != "B")) return;
         if (UiLink* ui = ui_.Get()) ui->ShowShadowPanel(e.key == "A");
       },
       Life());

@@ -42,6 +42,9 @@ class GameManager : public Component {
   // Set by OnBackToTitle: the title scene reloads the save instead of
   // starting from scratch.
   static bool finishLoading;
+  // The developers' A and B keys (show and hide the shadow overlay): off in
+  // the player's game, on with the game's --debug-keys flag.
+  static bool debugKeys;
 
   // Tests run one game after another in one process: forget every static
   // (the instance pointer included; the object itself is not touched).

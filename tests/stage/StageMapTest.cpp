@@ -247,9 +247,13 @@ TEST(StageShadow, TheOverlayFollowsTheMapAndTheDebugKeysAndDropsASpotEveryFourSe
   EXPECT_NEAR(spotImage->color.a, 0, 0.01f);
 
   Bus::Instance().Send(KeyEvent{"B", true});
+  EXPECT_TRUE(overlay->ActiveSelf()) << "no debug keys in the player's game";
+  GameManager::debugKeys = true;
+  Bus::Instance().Send(KeyEvent{"B", true});
   EXPECT_FALSE(overlay->ActiveSelf());
   Bus::Instance().Send(KeyEvent{"A", true});
   EXPECT_TRUE(overlay->ActiveSelf());
+  GameManager::debugKeys = false;
   game.Stage()->OnMoveMap(2001, false);  // no shadow there
   ASSERT_TRUE(game.WaitIdle());
   EXPECT_FALSE(overlay->ActiveSelf());

@@ -15,6 +15,8 @@
 #include "support/Busy.h"
 #include "ui/AudioController.h"
 #include "ui/Toast.h"
+#include "engine/bus/Bus.h"
+#include "game/BackKey.h"
 
 namespace yh::test {
 namespace {
@@ -393,4 +395,37 @@ TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndStartContinuesTheSav
   EXPECT_EQ(*GameManager::playerInfo.variableList.Find(5), 12);
 }
 
+}  // namespace yh::test
+
+namespace yh::test {
+namespace {
+
+void PressBack() { Bus::Instance().Send(KeyEvent{"Escape", true}); }
+
+// On the title the back key closes the open dialog first; with nothing open
+// it asks before quitting, and only the player's "离开" quits.
+TEST_F(StartupTest, TheBackKeyOnTheTitleClosesDialogsAndAsksBeforeQuitting) {
+  prefs.SetString("TempData", kChapter2Start);
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kDelete));
+  ASSERT_TRUE(Active("Title/LoadingData/DeleteDataWarming"));
+  PressBack();
+  EXPECT_FALSE(Active("Title/LoadingData/DeleteDataWarming")) << "the delete dialog is cancelled";
+  EXPECT_EQ(prefs.GetString("TempData"), kChapter2Start);
+
+  PressBack();
+  ASSERT_NE(E().Root().Find(back_key::kQuitDialog), nullptr);
+  EXPECT_FALSE(app->QuitRequested()) << "asked, not done";
+  PressBack();
+  Advance(0.1f);
+  EXPECT_EQ(E().Root().Find(back_key::kQuitDialog), nullptr) << "a second back press stays";
+  EXPECT_FALSE(app->QuitRequested());
+
+  PressBack();
+  Advance(0.1f);
+  ASSERT_TRUE(Tap(std::string(back_key::kQuitDialog) + "/Panel/QuitLeave"));
+  EXPECT_TRUE(app->QuitRequested());
+}
+
+}  // namespace
 }  // namespace yh::test

@@ -184,9 +184,15 @@ TEST_F(GameManagerTest, SaveDataStoresTheStringAndBackToTitleSetsTheFlag) {
   EXPECT_EQ(sceneLoader.loads, (std::vector<std::pair<int, bool>>{{1, true}}));
 }
 
-TEST_F(GameManagerTest, DebugKeysToggleTheShadowPanel) {
+TEST_F(GameManagerTest, DebugKeysToggleTheShadowPanelOnlyInADevelopersGame) {
+  ASSERT_FALSE(GameManager::debugKeys) << "the player's game has no debug keys";
+  for (const char* key : {"A", "B"}) Bus::Instance().Send(KeyEvent{key, true});
+  EXPECT_TRUE(ui.shadow.empty());
+
+  GameManager::debugKeys = true;
   for (const char* key : {"A", "B", "C", "Escape"}) Bus::Instance().Send(KeyEvent{key, true});
   Bus::Instance().Send(KeyEvent{"A", false});  // releases do nothing
+  GameManager::debugKeys = false;
   EXPECT_EQ(ui.shadow, (std::vector<bool>{true, false}));
 }
 
