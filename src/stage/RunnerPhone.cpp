@@ -42,7 +42,11 @@ void AutoEventRunner::OnPhoneClick() {
 
   Log::Info("新消息");
   phoneBusy_.Take();
-  if (phone) phone->SetExitBtnActive(false);
+  if (phone) {
+    phone->SetExitBtnActive(false);
+    // The message itself, as it arrives: its picture on the phone's screen.
+    phone->ShowMessage();
+  }
   if (targetData) GameManager::playerInfo.showMessage = targetData->showPhoneImg;
   auto opened = [this] {
     newMessage = false;

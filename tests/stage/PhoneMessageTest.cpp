@@ -52,6 +52,8 @@ TEST(PhoneMessage, EventObjectsRefuseTapsUntilTheWaitingMessageIsOpened) {
     expect message on
 
     phone
+    advance 0.1
+    expect shown Game/PhonePanel/MessageImg   # the message's own picture, as it arrives
     settle
     expect message off
     expect var 950 1
