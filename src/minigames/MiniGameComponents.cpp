@@ -10,6 +10,7 @@
 #include "minigames/Clock.h"
 #include "minigames/Desk.h"
 #include "minigames/Diary.h"
+#include "minigames/EightTrigrams.h"
 #include "minigames/HoldButton.h"
 #include "minigames/Magazine.h"
 #include "minigames/MatryoshkaDoll.h"
@@ -49,6 +50,7 @@ void RegisterMiniGameComponents(TemplateRegistry& reg) {
   DeskObjGame::Register(reg);
   CameraDiaryGame::Register(reg);
   MagazineGame::Register(reg);
+  TheEightTrigrams::Register(reg);
 }
 
 }  // namespace yh

@@ -42,6 +42,7 @@ MODULES = [
     "make_chapter1",
     "clock", "desk", "diary", "dolls", "hanoi", "passwordbox", "pighead", "projector", "rathole", "readers",
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
+    "trigrams",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]
