@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kNotYetBuilt = {
     "MazeObj", "DistributionBoxObj",
     "ChangingFacesObj", "VasePicturePuzzleObj", "ChessGameObj", "ObjectSearchObj", "VasesGameObj", "BlessingGameObj",
-    "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj", "TheEightTrigrams",
+    "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj",
     "MapGameObj", "HangingPicturesGame", "CalculatorGame", "Ending2Obj", "DaughterDiaryObj",
     "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
 };
