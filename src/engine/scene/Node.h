@@ -137,6 +137,9 @@ class Node {
   std::vector<PendingStart> pendingStart_;
 
   std::string name_;
+  // Set on the root of a template's copy: the template it was made from (the
+  // registry's check against a template that includes itself).
+  std::string templateName_;
   bool active_ = true;
   bool destroyed_ = false;
   Node* parent_ = nullptr;

@@ -25,6 +25,12 @@ TemplateScope* CurrentTemplateScope() { return g_scope; }
 
 namespace {
 
+// Deeper than any real template by far; a tree past it is a broken or
+// hostile file, and the recursive builder must not run out of stack on it.
+constexpr int kMaxNodeDepth = 64;
+// Templates placed inside templates (slots, list rows), counted up the tree.
+constexpr int kMaxTemplateNesting = 16;
+
 Node* LookUnder(const Node* base, std::string_view path) {
   if (!base || path.empty()) return nullptr;
   if (Node* n = base->FindPath(path)) return n;
@@ -348,7 +354,11 @@ class Builder {
  public:
   Builder(const std::string& name, std::vector<PendingComponents>& pending) : name_(name), pending_(pending) {}
 
-  std::unique_ptr<Node> Build(const json& j, Node* parent, const std::string& parentPath) {
+  std::unique_ptr<Node> Build(const json& j, Node* parent, const std::string& parentPath, int depth = 1) {
+    if (depth > kMaxNodeDepth) {
+      Error(parentPath, "nodes nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+      return nullptr;
+    }
     if (!j.is_object()) {
       Error(parentPath.empty() ? "(root)" : parentPath + "/?", "a node must be a JSON object");
       return nullptr;
@@ -421,7 +431,7 @@ class Builder {
         return nullptr;
       }
       for (auto& ch : *it) {
-        auto child = Build(ch, node.get(), path);
+        auto child = Build(ch, node.get(), path, depth + 1);
         if (!child) return nullptr;
         node->AddChild(std::move(child));
       }
@@ -484,11 +494,34 @@ Node* TemplateRegistry::Instantiate(const json& tree, Node* parent, const std::s
     return nullptr;
   }
 
+  // 0. a template may hold slots and lists that place other templates, but
+  // never itself, directly or through others: that would recurse until the
+  // stack ran out. The copies above the parent say what is being built.
+  std::vector<const std::string*> outer;
+  for (const Node* n = parent; n; n = n->Parent())
+    if (!n->templateName_.empty()) outer.push_back(&n->templateName_);
+  auto chain = [&] {
+    std::string s;
+    for (auto it = outer.rbegin(); it != outer.rend(); ++it) s += **it + " > ";
+    return s + name;
+  };
+  for (const std::string* o : outer)
+    if (*o == name) {
+      Log::Error("template \"" + name + "\": includes itself (" + chain() + ") at \"" + parent->PathFromRoot() + "\"");
+      return nullptr;
+    }
+  if (static_cast<int>(outer.size()) >= kMaxTemplateNesting) {
+    Log::Error("template \"" + name + "\": templates nested deeper than " + std::to_string(kMaxTemplateNesting) + " (" +
+               chain() + ")");
+    return nullptr;
+  }
+
   // 1. every node
   std::vector<PendingComponents> pending;
   Builder builder(name, pending);
   std::unique_ptr<Node> root = builder.Build(tree, parent, "");
   if (!root) return nullptr;
+  root->templateName_ = name;
 
   // 2. every component, with its fields (node paths can see the whole tree)
   for (auto& p : pending) {

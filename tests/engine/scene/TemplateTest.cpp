@@ -184,5 +184,66 @@ TEST_F(TemplateTest, ByNameUsesInlineTemplatesAndReportsMissingOnes) {
   EXPECT_EQ(h.Root().ChildCount(), 2);
 }
 
+// Places another template under its node when it wakes, the way the game's
+// slots and list rows do.
+class PlacesTemplate : public Component {
+ public:
+  std::string name;
+  void Awake() override { GetEngine()->Templates().Instantiate(name, GetNode()); }
+};
+
+TEST_F(TemplateTest, ADeepTreeIsRefusedWithALocatedErrorNotAStackOverflow) {
+  json t = json::parse(R"({"name": "N0"})");
+  json* at = &t;
+  for (int i = 1; i < 20000; ++i) {
+    (*at)["children"] = json::array({json{{"name", "N" + std::to_string(i)}}});
+    at = &(*at)["children"][0];
+  }
+  EXPECT_EQ(h.GetEngine().Templates().Instantiate(t, nullptr, "Deep"), nullptr);
+  EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "template \"Deep\": node \"N0/N1/N2/N3"));
+  EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "nested deeper than"));
+  EXPECT_EQ(h.Root().ChildCount(), 0);
+}
+
+TEST_F(TemplateTest, ATemplateThatIncludesItselfIsRefusedAtTheInclusion) {
+  auto& reg = h.GetEngine().Templates();
+  reg.Register("PlacesTemplate", [](FieldReader& r) -> std::unique_ptr<Component> {
+    auto c = std::make_unique<PlacesTemplate>();
+    r.Read("template", c->name);
+    return c;
+  });
+  auto slot = [](const char* self, const char* other) {
+    return json{{"name", self},
+                {"children", json::array({json{{"name", "Slot"},
+                                               {"components", json::array({json{{"type", "PlacesTemplate"},
+                                                                                {"template", other}}})}}})}};
+  };
+  reg.AddInline("Self", slot("Self", "Self"));
+  reg.AddInline("A", slot("A", "B"));
+  reg.AddInline("B", slot("B", "A"));
+  reg.AddInline("Leaf", json{{"name", "Leaf"}});
+  reg.AddInline("Ok", slot("Ok", "Leaf"));
+
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (Case c : {Case{"Self", "template \"Self\": includes itself (Self > Self) at \"Self/Slot\""},
+                 Case{"A", "template \"A\": includes itself (A > B > A) at \"A/Slot/B/Slot\""}}) {
+    SCOPED_TRACE(c.name);
+    h.Log().Clear();
+    Node* n = reg.Instantiate(c.name, nullptr);
+    ASSERT_NE(n, nullptr);  // the outer copy stands; only the repeat is refused
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Error, c.message));
+    h.GetEngine().Destroy(n);
+    h.Frame();
+  }
+  h.Log().Clear();
+  Node* ok = reg.Instantiate("Ok", nullptr);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_NE(ok->FindPath("Slot/Leaf"), nullptr);
+  EXPECT_FALSE(h.Log().Contains(LogLevel::Error, ""));
+}
+
 }  // namespace
 }  // namespace yh
