@@ -16,6 +16,9 @@ namespace yh {
 namespace {
 
 constexpr float kPrewarmStep = 1.0f / 30.0f;
+// Prewarm runs at most this long: past it a shower looks the same, and a
+// lifetime of days must not hold the frame that starts it.
+constexpr float kMaxPrewarm = 20.0f;
 constexpr float kTau = 6.2831853f;
 
 // A generator for an emitter that is not attached to an engine (tools).
@@ -100,7 +103,9 @@ void ParticleEmitter::Step(float dt) {
 void ParticleEmitter::Prewarm() {
   const bool was = emitting_;
   emitting_ = true;
-  for (float t = 0; t < lifetime.max; t += kPrewarmStep) Simulate(kPrewarmStep);
+  const float span = lifetime.max < kMaxPrewarm ? lifetime.max : kMaxPrewarm;  // NaN too
+  const int steps = static_cast<int>(std::ceil(span / kPrewarmStep));
+  for (int i = 0; i < steps; ++i) Simulate(kPrewarmStep);
   emitting_ = was;
   Apply();
 }
@@ -169,7 +174,8 @@ void ParticleEmitter::Spawn() {
   if (!p) return;
   p->alive = true;
   p->age = 0;
-  p->life = std::max(Draw(lifetime), 0.01f);
+  const float life = Draw(lifetime);  // an endless range can draw inf or NaN
+  p->life = life > 0.01f ? (life < 1.0e7f ? life : 1.0e7f) : 0.01f;
   p->position = {Draw({-area.x / 2, area.x / 2}), Draw({-area.y / 2, area.y / 2})};
   p->velocity = {Draw(speedX), Draw(speedY)};
   p->rotation = Draw(startRotation);

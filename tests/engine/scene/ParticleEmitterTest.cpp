@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Widgets.h"
@@ -143,6 +145,19 @@ TEST(ParticleEmitter, PrewarmStartsInFullFlowWithAgesSpreadOverTheLifetime) {
   EXPECT_LT(youngest, 0.2f);
   EXPECT_GT(oldest, 1.3f);
   EXPECT_LT(lowest, -150) << "the first ones have fallen a long way already";
+}
+
+// A float counter stops growing past about 2^20 s in steps of 1/30 s, so a
+// very long lifetime used to hold Start for ever.
+TEST(ParticleEmitter, PrewarmOfAnEndlessLifetimeIsBoundedAndStillFlows) {
+  for (float life : {2.0e6f, 3.0e38f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(life);
+    Harness h;
+    ParticleEmitter* e = Shower(h, true);
+    e->lifetime = {1.5f, life};
+    h.Frame();  // Start
+    EXPECT_GE(e->AliveCount(), 30);
+  }
 }
 
 TEST(ParticleEmitter, ParticlesNeverTakeTaps) {
