@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -17,33 +18,53 @@ namespace yh {
 namespace detail {
 
 // One thread that runs reports at or after their due (real) time, in order.
+// The thread owns what it works on (State), so that a report stuck in a slow
+// service can be left behind: quitting never waits on it for long.
 class BreakWorker {
  public:
   using Clock = std::chrono::steady_clock;
+  // How long Stop waits for a report in progress before leaving it.
+  static constexpr auto kStopDeadline = std::chrono::milliseconds(300);
 
-  BreakWorker() : thread_([this] { Run(); }) {}
+  BreakWorker() : state_(std::make_shared<State>()) {
+    thread_ = std::thread([s = state_] { Run(*s); });
+  }
   ~BreakWorker() { Stop(); }
 
   void Post(std::function<void()> fn, float delaySeconds = 0) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_) return;
+    State& s = *state_;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.stopping) return;
     auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(delaySeconds));
     // Keep the queue ordered by due time; equal times keep posting order.
-    auto it = jobs_.begin();
-    while (it != jobs_.end() && it->due <= due) ++it;
-    jobs_.insert(it, Job{due, std::move(fn)});
-    wake_.notify_one();
+    auto it = s.jobs.begin();
+    while (it != s.jobs.end() && it->due <= due) ++it;
+    s.jobs.insert(it, Job{due, std::move(fn)});
+    s.wake.notify_one();
   }
 
-  // Drops what is still queued and joins. Safe to call twice.
+  // Drops what is still queued and lets the thread go: joined when it ends
+  // within the deadline, detached (still holding its state) when a report
+  // in progress is slow. Safe to call twice.
   void Stop() {
+    State& s = *state_;
+    std::deque<Job> dropped;
+    bool ended;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-      jobs_.clear();
-      wake_.notify_one();
+      std::unique_lock<std::mutex> lock(s.mutex);
+      s.stopping = true;
+      dropped.swap(s.jobs);
+      s.wake.notify_all();
+      ended = thread_.get_id() == std::this_thread::get_id() ||
+              s.exited.wait_for(lock, kStopDeadline, [&] { return s.ended; });
     }
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    if (!thread_.joinable() || thread_.get_id() == std::this_thread::get_id()) return;
+    if (ended) {
+      thread_.join();
+    } else {
+      Log::Warning("广告服务迟迟不结束，退出时不再等它");
+      thread_.detach();
+    }
   }
 
  private:
@@ -51,30 +72,38 @@ class BreakWorker {
     Clock::time_point due;
     std::function<void()> fn;
   };
+  struct State {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable exited;
+    std::deque<Job> jobs;
+    bool stopping = false;
+    bool ended = false;
+  };
 
-  void Run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!stopping_) {
-      if (jobs_.empty()) {
-        wake_.wait(lock);
+  static void Run(State& s) {
+    std::unique_lock<std::mutex> lock(s.mutex);
+    while (!s.stopping) {
+      if (s.jobs.empty()) {
+        s.wake.wait(lock);
         continue;
       }
-      if (Clock::now() < jobs_.front().due) {
-        wake_.wait_until(lock, jobs_.front().due);
+      if (Clock::now() < s.jobs.front().due) {
+        s.wake.wait_until(lock, s.jobs.front().due);
         continue;
       }
-      std::function<void()> fn = std::move(jobs_.front().fn);
-      jobs_.pop_front();
+      std::function<void()> fn = std::move(s.jobs.front().fn);
+      s.jobs.pop_front();
       lock.unlock();
       fn();  // listeners never throw across here: they only queue work
+      fn = nullptr;  // its captures go here, not after a detach
       lock.lock();
     }
+    s.ended = true;
+    s.exited.notify_all();
   }
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  bool stopping_ = false;
+  std::shared_ptr<State> state_;
   std::thread thread_;
 };
 

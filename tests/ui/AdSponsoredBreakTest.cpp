@@ -1,5 +1,6 @@
 // The stand-in service for real: its own thread, the full-screen break with
 // its countdown and close button, and the reward reaching the main thread.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -67,6 +68,33 @@ TEST_F(AdSponsoredBreakTest, BreakTakenAwayEarlyClosesWithoutReward) {
   ASSERT_TRUE(FramesUntil([] { return ADManager::rewardVideoAdLoadSuccess.load(); }));
   EXPECT_EQ(ran, 0);
   EXPECT_TRUE(h.Log().Contains("未通过"));
+}
+
+// A service stuck inside a report used to hold quitting for as long as it
+// took: the main thread joined its worker.
+TEST_F(AdSponsoredBreakTest, QuittingNeverWaitsOnASlowServiceReport) {
+  struct Stuck : RewardedVideoLoadListener {
+    std::atomic<bool> entered{false};
+    void OnLoaded() override {
+      entered = true;
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+    void OnCached() override {}
+    void OnError(int, const std::string&) override {}
+  };
+  auto listener = std::make_shared<Stuck>();  // the worker keeps its own reference
+  SponsoredBreakConfig config;
+  config.loadSeconds = 0;
+  auto service = std::make_unique<SponsoredBreak>(h.GetEngine(), config);
+  service->Load(RewardedVideoRequest{}, listener);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!listener->entered && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(listener->entered);
+  auto started = std::chrono::steady_clock::now();
+  service.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "广告服务迟迟不结束"));
 }
 
 }  // namespace
