@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileRead.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "engine/log/Log.h"
@@ -30,11 +31,10 @@ ContentTextSource FolderTextSource(std::string dir) {
       Log::Error("数据文件名不合法：" + name);
       return std::nullopt;
     }
-    std::ifstream in(dir + "/" + name + ".json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::string path = dir + "/" + name + ".json";
+    FileReadResult read = ReadRegularFile(path, AssetLoader::kMaxDataFileBytes);
+    if (!read.bytes && !read.missing) Log::Error("数据文件无法读取：" + path + "：" + read.error);
+    return std::move(read.bytes);
   };
 }
 

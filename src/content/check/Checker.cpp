@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "content/check/CheckContext.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileRead.h"
 
 namespace yh::check {
 
@@ -62,15 +64,6 @@ class ReaderDiagnostics : public ContentDiagnostics {
   Reporter& out_;
 };
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 template <class T>
 void ReportDuplicates(const char* file, const RecordList<T>& list, Reporter& out) {
@@ -182,10 +175,21 @@ CheckReport CheckContent(const CheckOptions& options) {
     return report;
   }
 
+  // The same reading as the game's: a regular file within the size limit.
   DataTexts texts;
-  for (const char* f : kFiles)
-    if (auto t = ReadWhole(dir / (std::string(f) + ".json"))) texts.emplace(f, std::move(*t));
-  return CheckContentTexts(texts, options);
+  std::vector<std::pair<std::string, std::string>> unreadable;
+  for (const char* f : kFiles) {
+    const fs::path path = dir / (std::string(f) + ".json");
+    FileReadResult r = ReadRegularFile(path.string(), AssetLoader::kMaxDataFileBytes);
+    if (r.bytes)
+      texts.emplace(f, std::move(*r.bytes));
+    else if (!r.missing)
+      unreadable.emplace_back(f, path.string() + ": " + r.error);
+  }
+  CheckReport checked = CheckContentTexts(texts, options);
+  for (auto& [f, why] : unreadable)
+    Reporter(checked).Add(Severity::Error, "E005", f, "", "", "data file unreadable: " + why);
+  return checked;
 }
 
 CheckReport CheckContentTexts(const DataTexts& texts, const CheckOptions& options) {

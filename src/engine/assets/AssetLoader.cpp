@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "engine/assets/FileRead.h"
 #include "engine/assets/MediaInfo.h"
 #include "engine/log/Log.h"
 
@@ -25,13 +25,6 @@ bool IsDirectory(const std::string& path) {
   return fs::is_directory(fs::u8path(path), ec);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(fs::u8path(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return data;
-}
 
 // Names are logged as given; a control character would garble the log line.
 std::string Printable(std::string_view name) {
@@ -82,9 +75,11 @@ std::optional<std::string> AssetLoader::LoadText(const std::string& name) {
     return std::nullopt;
   }
   const std::string path = root_ + "/data/" + name + ".json";
-  auto text = ReadWholeFile(path);
-  if (!text) LogOnce("text\n" + name, "text asset missing: " + name + " (" + path + ")");
-  return text;
+  FileReadResult read = ReadRegularFile(path, kMaxDataFileBytes);
+  if (!read.bytes)
+    LogOnce("text\n" + name, read.missing ? "text asset missing: " + name + " (" + path + ")"
+                                           : "text asset " + name + " unreadable: " + path + ": " + read.error);
+  return std::move(read.bytes);
 }
 
 AssetLoader::SpriteEntry& AssetLoader::FindSprite(const std::string& atlas, const std::string& name) {
@@ -110,9 +105,21 @@ AssetLoader::SpriteEntry& AssetLoader::FindSprite(const std::string& atlas, cons
       sprite->atlas = atlas;
       sprite->name = name;
       sprite->path = path;
-      auto bytes = ReadWholeFile(path);
-      std::optional<ImageSize> size;
-      if (bytes) size = form.svg ? SvgSize(*bytes) : PngSize(*bytes);
+      FileReadResult bytes = ReadRegularFile(path, kMaxSpriteFileBytes);
+      if (!bytes.bytes) {
+        Log::Error("sprite " + atlas + "/" + name + " unreadable: " + path + ": " + bytes.error);
+        entry.missLogged = true;
+        break;
+      }
+      std::optional<ImageSize> size = form.svg ? SvgSize(*bytes.bytes) : PngSize(*bytes.bytes);
+      if (size && (size->width > kMaxSpriteSide || size->height > kMaxSpriteSide)) {
+        // Refused here, before anything rasterises it.
+        Log::Error("sprite " + atlas + "/" + name + ": declares " + std::to_string(size->width) + " x " +
+                   std::to_string(size->height) + " pixels, more than " + std::to_string(kMaxSpriteSide) +
+                   " a side: " + path);
+        entry.missLogged = true;
+        break;
+      }
       if (size) {
         sprite->width = (size->width + form.density - 1) / form.density;
         sprite->height = (size->height + form.density - 1) / form.density;
@@ -192,11 +199,12 @@ std::shared_ptr<const nlohmann::json> AssetLoader::LoadTemplate(const std::strin
     Log::Error("refused unsafe template name \"" + Printable(name) + "\"");
   } else {
     const std::string path = root_ + "/templates/" + name + ".json";
-    auto text = ReadWholeFile(path);
-    if (!text) {
-      Log::Error("template missing: " + name + " (" + path + ")");
+    FileReadResult text = ReadRegularFile(path, kMaxTemplateBytes);
+    if (!text.bytes) {
+      Log::Error(text.missing ? "template missing: " + name + " (" + path + ")"
+                              : "template " + name + " unreadable: " + path + ": " + text.error);
     } else {
-      auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+      auto parsed = nlohmann::json::parse(*text.bytes, nullptr, /*allow_exceptions=*/false);
       if (parsed.is_discarded()) {
         Log::Error("template " + name + " is not valid JSON: " + path);
       } else {

@@ -15,6 +15,7 @@
 //   templates/<name>.json               LoadTemplate
 //
 // Not thread-safe: used from the main thread.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,14 @@ namespace yh {
 
 class AssetLoader {
  public:
+  // What one file or picture may be at most; past it the asset is refused
+  // with an error that names it (a hostile or broken file must not take the
+  // memory of the machine). Far above anything the game ships.
+  static constexpr std::size_t kMaxDataFileBytes = 16u << 20;
+  static constexpr std::size_t kMaxTemplateBytes = 4u << 20;
+  static constexpr std::size_t kMaxSpriteFileBytes = 16u << 20;
+  static constexpr int kMaxSpriteSide = 4096;  // pixels, as the file declares them
+
   explicit AssetLoader(std::string root);
 
   // True for a name that stays inside its folder: not empty, no '/' or '\\',

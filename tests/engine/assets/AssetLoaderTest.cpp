@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +209,67 @@ TEST_F(AssetTree, TextAssetsReadTheDataFolder) {
   EXPECT_FALSE(loader.LoadText("Tips"));
   EXPECT_EQ(log->Count(LogLevel::Error), 1);
   EXPECT_TRUE(log->Contains("Tips"));
+}
+
+// What a broken disk or a hostile package can put where a data file, a
+// template or a picture should be: each is refused promptly with an error
+// that names the file, never a hang or the machine's memory.
+TEST_F(AssetTree, OnlyRegularFilesOfBoundedSizeAreRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    const char* why;
+  };
+  auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+  auto folder = [](const std::string& p) { fs::create_directories(p); };
+  auto zeros = [](const std::string& p) { fs::create_symlink("/dev/zero", p); };
+  auto huge = [](size_t bytes) {
+    return [bytes](const std::string& p) {
+      std::ofstream(p, std::ios::binary) << "{}";
+      fs::resize_file(p, bytes);  // sparse: costs no disk
+    };
+  };
+  const Case cases[] = {
+      {"folder", folder, "not a regular file"},
+      {"fifo", fifo, "not a regular file"},
+      {"link to /dev/zero", zeros, "not a regular file"},
+      {"too large", huge(AssetLoader::kMaxDataFileBytes + 1), "larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_);
+    Write("data/.keep", "");
+    Write("templates/.keep", "");
+    Write("sprites/Map/.keep", "");
+    c.make(root_ + "/data/MapData.json");
+    c.make(root_ + "/templates/Panel.json");
+    c.make(root_ + "/sprites/Map/1.svg");
+    AssetLoader loader(root_);
+    ScopedLogCapture log;
+    EXPECT_FALSE(loader.LoadText("MapData"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "data/MapData.json: " + std::string(c.why)));
+    EXPECT_EQ(loader.LoadTemplate("Panel"), nullptr);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "templates/Panel.json: " + std::string(c.why)));
+    if (std::string(c.what) == "too large") {  // the others are not files at all: simply no sprite
+      EXPECT_EQ(loader.LoadSprite("Map", "1"), nullptr);
+      EXPECT_TRUE(log->Contains(LogLevel::Error, "sprites/Map/1.svg: " + std::string(c.why)));
+    }
+  }
+}
+
+TEST_F(AssetTree, APictureDeclaringAHugeRasterIsRefusedBeforeItIsDrawn) {
+  Write("sprites/Map/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)");
+  Write("sprites/Map/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5000 10"/>)");
+  Write("sprites/Map/fine.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1600"/>)");
+  AssetLoader loader(root_);
+  ScopedLogCapture log;
+  EXPECT_EQ(loader.LoadSprite("Map", "huge"), nullptr);
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "sprite Map/huge: declares 100000 x 100000 pixels, more than 4096 a side"));
+  EXPECT_EQ(loader.LoadSprite("Map", "wide"), nullptr);
+  EXPECT_EQ(loader.LoadSprite("Map", "huge"), nullptr);
+  EXPECT_EQ(log->Count(LogLevel::Error), 2) << "each refusal is logged once";
+  ASSERT_NE(loader.LoadSprite("Map", "fine"), nullptr);
+  EXPECT_EQ(loader.LoadSprite("Map", "fine")->width, 720);
 }
 
 }  // namespace
