@@ -108,7 +108,7 @@ ReadResult<AutoEventData> ReadAutoEvent(std::string_view text, ContentDiagnostic
     if (!(f.Flag("isEmpty", r.isEmpty, true) && f.Int("dialogGroupIndex", r.showText) &&
           f.Int("showPhoneImage", r.showPhoneImg) && f.Flag("showMask", r.showMask, false) &&
           f.Flag("isOpenEye", r.isOpenEye, false) && f.Int("showImage", r.showImage) &&
-          f.Int("targetMapIndex", r.targetMapIndex) && f.Real("waitTime", r.waitTimer) &&
+          f.Int("targetMapIndex", r.targetMapIndex) && f.Seconds("waitTime", r.waitTimer) &&
           f.Text("playBgm", r.playBgm) && f.NumberList("showSwitch", r.showSwitch)))
       return false;
     if (const std::string* raw = f.Optional("showVar"))
@@ -188,6 +188,9 @@ ReadResult<MapData> ReadMapData(std::string_view text, const RecordList<AutoEven
         if (!content::ParseReal(parts[i + 1], *reals[i]))
           return f.Fail("twincleValue", "part " + std::to_string(i + 2) + " " + content::Quoted(parts[i + 1]) +
                                             " is not a number");
+      for (int i = 0; i < 6; ++i)
+        if (std::string why = content::SecondsOutOfRange(*reals[i]); !why.empty())
+          return f.Fail("twincleValue", "part " + std::to_string(i + 2) + ": " + why);
     }
     if (!f.Flag("showShadow", r.showShadow, true)) return false;
     std::string name = RecordName(r.index);

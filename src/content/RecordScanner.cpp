@@ -93,6 +93,9 @@ class Scanner {
     if (depth_ == 1) return Fail(record_.name, "", std::string("is ") + kind + ", needs an object of fields");
     if (!text) return Fail(record_.name, key_, std::string("is ") + kind + ", needs text or a number");
     if (record_.count == record_.fields.size()) record_.fields.emplace_back();
+    if (text->size() > kMaxFieldBytes)
+      return Fail(record_.name, key_,
+                  "is " + std::to_string(text->size()) + " bytes long, more than " + std::to_string(kMaxFieldBytes));
     RawField& f = record_.fields[record_.count++];
     f.key.assign(key_);
     f.text.assign(*text);
@@ -234,6 +237,23 @@ bool Fields::Real(std::string_view key, float& out) {
   return true;
 }
 
+bool Fields::Seconds(std::string_view key, float& out) {
+  if (!Real(key, out)) return false;
+  if (std::string why = SecondsOutOfRange(out); !why.empty()) return Fail(key, why);
+  return true;
+}
+
+std::string SecondsOutOfRange(float seconds) {
+  if (seconds >= 0 && seconds <= kMaxSeconds) return {};
+  return FormatReal(seconds) + " s is outside 0.." + FormatReal(kMaxSeconds) + " s";
+}
+
+std::string StoryValueOutOfRange(int value) {
+  if (value >= -kMaxStoryValue && value <= kMaxStoryValue) return {};
+  return std::to_string(value) + " is outside -" + std::to_string(kMaxStoryValue) + ".." +
+         std::to_string(kMaxStoryValue) + " (the save holds two digits)";
+}
+
 bool Fields::Flag(std::string_view key, bool& out, bool oneIsYes) {
   int v = 0;
   if (!Int(key, v)) return false;
@@ -326,6 +346,7 @@ bool Fields::Counts(std::string_view key, CountMap& out) {
   return ForEachEntry(key, out, 2, [&](std::string_view e, int n) {
     int c = 0;
     if (!ParseInt(parts_[1], c)) return BadPart(key, e, 1, "an integer");
+    if (std::string why = StoryValueOutOfRange(c); !why.empty()) return Fail(key, "entry " + Quoted(e) + ": " + why);
     out.emplace_back(n, c);
     return true;
   });
@@ -336,6 +357,8 @@ bool Fields::Variables(std::string_view key, VariableMap& out) {
     VariableData d;
     if (!ParseInt(parts_[1], d.value)) return BadPart(key, e, 1, "an integer");
     if (!ParseInt(parts_[2], d.type)) return BadPart(key, e, 2, "an integer");
+    if (std::string why = StoryValueOutOfRange(d.value); !why.empty())
+      return Fail(key, "entry " + Quoted(e) + ": " + why);
     out.emplace_back(n, d);
     return true;
   });
@@ -345,6 +368,8 @@ bool Fields::Moves(std::string_view key, MoveMap& out) {
   return ForEachEntry(key, out, 4, [&](std::string_view e, int n) {
     DotweenMoveData d;
     if (!ParseReal(parts_[1], d.moveTime)) return BadPart(key, e, 1, "a number");
+    if (std::string why = SecondsOutOfRange(d.moveTime); !why.empty())
+      return Fail(key, "entry " + Quoted(e) + ": " + why);
     if (!ParseReal(parts_[2], d.targetPos.x)) return BadPart(key, e, 2, "a number");
     if (!ParseReal(parts_[3], d.targetPos.y)) return BadPart(key, e, 3, "a number");
     out.emplace_back(n, d);

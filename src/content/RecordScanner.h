@@ -17,6 +17,17 @@
 
 namespace yh::content {
 
+// Ranges a value of the story may take. A variable or an item count is two
+// digits in the save string, so anything wider would break the save (and an
+// add of a huge value overflowed); a wait or a move longer than an hour is a
+// soft lock, not a pause. Out-of-range values are refused with a located
+// error like any value that does not convert.
+inline constexpr int kMaxStoryValue = 99;
+inline constexpr float kMaxSeconds = 3600.0f;
+// One text field of a data file; a dialogue line is a few dozen characters,
+// and one of megabytes would cost gigabytes to lay out.
+inline constexpr std::size_t kMaxFieldBytes = 16 * 1024;
+
 struct RawField {
   std::string key;
   std::string text;
@@ -50,6 +61,8 @@ class Fields {
   bool Text(std::string_view key, std::string& out);
   bool Int(std::string_view key, int& out);
   bool Real(std::string_view key, float& out);
+  // A duration: a number within 0..kMaxSeconds.
+  bool Seconds(std::string_view key, float& out);
   // oneIsYes: 1 is yes, anything else no; otherwise 0 is yes, anything else no.
   bool Flag(std::string_view key, bool& out, bool oneIsYes);
   bool Point(std::string_view key, Vec2& out);
@@ -76,6 +89,11 @@ class Fields {
   std::vector<std::string_view> entries_;
   std::vector<std::string_view> parts_;
 };
+
+// A message when seconds is outside 0..kMaxSeconds (or a story value outside
+// -kMaxStoryValue..kMaxStoryValue), else empty.
+std::string SecondsOutOfRange(float seconds);
+std::string StoryValueOutOfRange(int value);
 
 // Splits at sep; an empty text gives one empty part.
 void Split(std::string_view text, char sep, std::vector<std::string_view>& out);

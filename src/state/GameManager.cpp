@@ -1,6 +1,7 @@
 #include "state/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/Records.h"
 #include "engine/Engine.h"
@@ -106,7 +107,9 @@ void GameManager::SetVariable(int index, const VariableData& value) {
   } else if (value.type == 0) {
     *stored = value.value;
   } else if (value.type == 1) {
-    *stored += value.value;
+    // Saturating: content is held to two digits, but no add may overflow.
+    const long long sum = static_cast<long long>(*stored) + value.value;
+    *stored = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   const int now = *stored;
   Log::Info("设置" + std::to_string(index) + "号变量为" + std::to_string(now));

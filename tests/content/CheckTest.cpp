@@ -126,6 +126,9 @@ const Mistake kMistakes[] = {
     {"item used on no event", "Item", "50", "targetIndex", "11|12", "E109", "Item", "50", "targetIndex"},
     {"item with no target", "Item", "50", "targetIndex", "", "E003", "Item", "50", "targetIndex"},
     {"malformed point", "MapEvent", "11", "showPos", "100", "E003", "MapEvent", "11", "showPos"},
+    {"variable add that would overflow", "MapEvent", "10", "activationVariable", "5,2147483647,1", "E003", "MapEvent",
+     "10", "activationVariable"},
+    {"wait that never ends", "AutoEvent", "1", "waitTime", 3e38, "E003", "AutoEvent", "1", "waitTime"},
     {"item aimed at an event that ignores items", "Item", "50", "targetIndex", "10|11", "W110", "Item", "50",
      "targetIndex"},
     {"arrow picture missing", "MapEvent", "10", "isMoveEvent", 1, "E201", "MapEvent", "10", "isMoveEvent"},
@@ -274,6 +277,23 @@ TEST(Check, AMissingFileIsNamedAndAMalformedOneStopsOnlyItsOwnReferences) {
   // Group 100 was read before the fault; references to groups are not judged
   // against a file that stopped early, so no cascade of E102.
   EXPECT_FALSE(r.Has("E102")) << Codes(r);
+}
+
+// A data file that is a folder or a link to an endless device is named with
+// why it cannot be read, and the check finishes.
+TEST(Check, AnUnreadableFileIsNamedWithTheReason) {
+  ContentCopy c;
+  fs::remove(c.Data("PhoneEvent"));
+  fs::create_directories(c.Data("PhoneEvent"));
+  fs::remove(c.Data("Tips"));
+  fs::create_symlink("/dev/zero", c.Data("Tips"));
+  CheckReport r = c.Check();
+  EXPECT_TRUE(r.Has("E005")) << Codes(r);
+  std::string all;
+  for (const auto& d : r.diagnostics) all += d.file + ": " + d.message + "\n";
+  EXPECT_NE(all.find("PhoneEvent: data file unreadable: "), std::string::npos) << all;
+  EXPECT_NE(all.find("PhoneEvent.json: not a regular file"), std::string::npos) << all;
+  EXPECT_NE(all.find("Tips.json: not a regular file"), std::string::npos) << all;
 }
 
 TEST(Check, EmptyAndMissingFolders) {

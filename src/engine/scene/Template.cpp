@@ -30,6 +30,8 @@ namespace {
 constexpr int kMaxNodeDepth = 64;
 // Templates placed inside templates (slots, list rows), counted up the tree.
 constexpr int kMaxTemplateNesting = 16;
+// One text field of a template.
+constexpr std::size_t kMaxTextBytes = 16 * 1024;
 
 Node* LookUnder(const Node* base, std::string_view path) {
   if (!base || path.empty()) return nullptr;
@@ -143,10 +145,13 @@ void FieldReader::Read(const char* key, bool& out) {
 
 void FieldReader::Read(const char* key, std::string& out) {
   if (const json* j = Lookup(key)) {
-    if (j->is_string())
-      out = j->get<std::string>();
-    else
-      TypeError(key, "a string");
+    if (!j->is_string()) return TypeError(key, "a string");
+    const auto& text = j->get_ref<const std::string&>();
+    // A label of megabytes would cost a frame its whole budget to lay out.
+    if (text.size() > kMaxTextBytes)
+      return Fail(std::string("field \"") + key + "\": " + std::to_string(text.size()) + " bytes long, more than " +
+                  std::to_string(kMaxTextBytes));
+    out = text;
   }
 }
 

@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                "node \"HanoiPanel/Tower\": bad value for \"position\""},
         Broken{"ChildNotAnObject", [](json& t) { t["children"][0]["children"].push_back(7); },
                "node \"HanoiPanel/Tower/?\": a node must be a JSON object"},
+        Broken{"TextOfMegabytes", [](json& t) { t["children"][3]["components"][0]["text"] = std::string(2000000, 'x'); },
+               "node \"HanoiPanel/Title\": Text: field \"text\": 2000000 bytes long, more than 16384"},
         Broken{"ComponentWithoutType", [](json& t) { t["children"][1]["components"].push_back(json::object()); },
                "node \"HanoiPanel/Close\": a component needs a \"type\" name"}),
     [](const auto& info) { return std::string(info.param.name); });
