@@ -161,7 +161,10 @@ Routine ResManager::LoadResData(ResLoadHooks hooks) {
   for (size_t i = 0; i < steps.size(); ++i) {
     if (i > 0 && hooks.setLoadingValue) hooks.setLoadingValue(steps[i - 1].barValue);
     // A failed file has been reported; the bar stays and loading ends here.
-    if (!(this->*steps[i].load)()) co_return;
+    if (!(this->*steps[i].load)()) {
+      if (hooks.contentError && lastError_) hooks.contentError(*lastError_);
+      co_return;
+    }
     co_await Wait(0.2f);
   }
   if (hooks.setLoadingValue) hooks.setLoadingValue(steps.back().barValue);

@@ -35,6 +35,8 @@ ContentTextSource FolderTextSource(std::string dir);
 struct ResLoadHooks {
   std::function<void(float)> setLoadingValue;
   std::function<void()> loadEndEvent;
+  // A data file failed: the located fault (already logged). Loading ends.
+  std::function<void(const ContentError&)> contentError;
 };
 
 class ResManager {

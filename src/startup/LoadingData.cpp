@@ -6,10 +6,12 @@
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
 #include "platform/Statistics.h"
 #include "startup/SceneLoader.h"
+#include "startup/SplashEvent.h"
 #include "state/BusMessages.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
@@ -30,6 +32,32 @@ void SetActive(Component* c, bool on) {
   if (c && c->GetNode()) c->GetNode()->SetActive(on);
 }
 }  // namespace
+
+void LoadingData::ShowContentError(const std::string& file, const std::string& record, const std::string& key,
+                                   const std::string& what) {
+  std::string where = "文件：" + file + ".json";
+  if (!record.empty()) where += "\n记录：" + record;
+  if (!key.empty()) where += "\n字段：" + key;
+  const std::string reason = "原因：" + what;
+  Log::Error("游戏数据出错，无法继续。" + where + "\n" + reason);
+  if (contentError_.Get()) return;
+  Engine* engine = GetEngine();
+  Node* scene = GetNode()->Parent() ? GetNode()->Parent() : GetNode();
+  Node* screen = engine ? engine->Templates().Instantiate("ContentError", scene) : nullptr;
+  if (!screen) {
+    // Without the screen, at least the line under the bar says it.
+    if (stateText) stateText->text = "游戏数据出错，无法继续";
+    return;
+  }
+  screen->SetAsLastSibling();  // above the mask too
+  contentError_ = NodeRef(screen);
+  if (Node* n = screen->FindPath("Where"))
+    if (auto* t = n->Get<Text>()) t->text = where;
+  if (Node* n = screen->FindPath("Reason"))
+    if (auto* t = n->Get<Text>()) t->text = reason;
+  if (Node* n = screen->FindPath("QuitButton"))
+    if (auto* b = n->Get<Button>()) b->AddListener([] { Bus::Instance().Send(QuitRequest{}); });
+}
 
 void LoadingData::Awake() {
   Bind(loadingBar, "LoadingBar");

@@ -57,6 +57,8 @@ class LoadingData : public Component, public LoadingView {
   void SetButtonsInteractable(bool interactable) override;
   void LoadEnd() override;
   void OnFinishLoad() override;
+  void ShowContentError(const std::string& file, const std::string& record, const std::string& key,
+                        const std::string& what) override;
 
   void StartGame();
   void ShowWarming();
@@ -79,6 +81,7 @@ class LoadingData : public Component, public LoadingView {
   Image* fill_ = nullptr;
   bool entering_ = false;
   bool creating_ = false;
+  NodeRef contentError_;
 };
 
 // The title scene's agreement area: holds the toggle, no behaviour of its own.

@@ -146,6 +146,12 @@ void DataLoader::SetLoadingValue(float value) {
   panel->SetStateText(FormatPercent(value));
 }
 
+void DataLoader::ShowContentError(const std::string& file, const std::string& record, const std::string& key,
+                                  const std::string& what) {
+  if (LoadingView* panel = GetLoadingPanel()) panel->ShowContentError(file, record, key, what);
+  else Log::Error("数据出错时没有标题界面可以显示");
+}
+
 void DataLoader::LoadEndEvent() {
   LoadingView* panel = GetLoadingPanel();
   if (!panel) return;

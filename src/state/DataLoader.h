@@ -59,6 +59,10 @@ class DataLoader : public Component {
   // Fill of the loading bar, with fill x 100 and "%" as its text.
   void SetLoadingValue(float value);
   void LoadEndEvent();
+  // The content loading stopped at a fault: the title shows it in place of
+  // the loading bar.
+  void ShowContentError(const std::string& file, const std::string& record, const std::string& key,
+                        const std::string& what);
 
   // The steps of the routines without their waits, for callers that run
   // them by hand.

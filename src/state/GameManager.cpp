@@ -231,6 +231,9 @@ void GameManager::StartContentLoading() {
     if (DataLoader* dl = GetDataLoader()) dl->SetLoadingValue(v);
   };
   hooks.loadEndEvent = [this] { LoadEndEvent(); };
+  hooks.contentError = [this](const ContentError& e) {
+    if (DataLoader* dl = GetDataLoader()) dl->ShowContentError(e.file, e.record, e.key, e.what);
+  };
   StartOwnRoutine(Registry().LoadResData(std::move(hooks)));
 }
 

@@ -31,6 +31,9 @@ class LoadingView {
   virtual void SetButtonsInteractable(bool interactable) = 0;  // Start and Delete
   virtual void LoadEnd() = 0;        // loading is complete: offer Start and Delete
   virtual void OnFinishLoad() = 0;   // a chapter's start state is in place: enter the game
+  // A data file could not be read: say where and why, and offer only to quit.
+  virtual void ShowContentError(const std::string& /*file*/, const std::string& /*record*/,
+                                const std::string& /*key*/, const std::string& /*what*/) {}
 };
 
 // The scene loader (a kept singleton of the start-up layer).

@@ -280,6 +280,7 @@ TEST(ContentReaders, FaultsAreLocatedByFileRecordAndKey) {
   auto mapData = [&](const std::string& t) { return ReadMapData(t, {}, {}, diag).error; };
   auto item = [&](const std::string& t) { return ReadItem(t, diag).error; };
   auto maze = [&](const std::string& t) { return ReadMazeData(t, diag).error; };
+  auto dialog = [&](const std::string& t) { return ReadDialogData(t, diag).error; };
   struct Case {
     const char* what;
     Reader read;

@@ -31,7 +31,7 @@ class StartupTest : public ::testing::Test {
     app.reset();
     GameOptions o = options;
     o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
-    o.contentDir = std::string(YOUHE_SOURCE_DIR) + "/tests/fixtures/content/small";
+    o.contentDir = contentDir.empty() ? std::string(YOUHE_SOURCE_DIR) + "/tests/fixtures/content/small" : contentDir;
     o.prefs = &prefs;
     o.stats = false;
     o.standInAds = false;
@@ -93,6 +93,7 @@ class StartupTest : public ::testing::Test {
   }
 
   GameOptions options;  // what a launch starts from (paths and store are filled in)
+  std::string contentDir;  // the data files; empty: the small fixture
   ScopedLogCapture log;
   ScopedStatisticsCapture stats;
   MemoryPrefs prefs;

@@ -1,7 +1,11 @@
 // From launch to the game and back: the agreement, the loading bar, Start
 // with and without a save, the chapter choice, Delete, a corrupt save and the
 // return after an ending.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "StartupFixture.h"
@@ -231,6 +235,44 @@ TEST_F(StartupTest, AnUnreadableSaveShowsTheWarningAndStartsOver) {
   EXPECT_EQ(prefs.GetString("TempData"), kNewGameSave);
   EXPECT_EQ(prefs.GetInt("unlockChapter03"), 1);
   EXPECT_EQ(GameManager::playerInfo.mapIndex, 1000);
+}
+
+// A data file with a fault used to stop the loading bar with nothing on
+// screen and no way out.
+TEST_F(StartupTest, BrokenContentShowsWhereAndWhyAndLetsThePlayerQuit) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("youhe-broken-content-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(std::string(YOUHE_SOURCE_DIR) + "/tests/fixtures/content/small", dir);
+  {
+    std::ifstream in(dir / "MapEvent.json");
+    nlohmann::json events = nlohmann::json::parse(in);
+    events.begin().value()["showPos"] = "5";
+    std::ofstream(dir / "MapEvent.json") << events.dump(1);
+  }
+  const std::string record = [&] {
+    std::ifstream in(dir / "MapEvent.json");
+    return nlohmann::json::parse(in).begin().key();
+  }();
+  contentDir = dir.string();
+  prefs.SetString("Agreement", "ture");
+  Launch();
+  ASSERT_TRUE(AdvanceUntil([&] { return Active("Title/ContentError"); }, 6.0f)) << "no error screen";
+  EXPECT_FALSE(Active("Title/LoadingData/StartButton"));
+  auto text = [&](const char* path) {
+    Node* n = Find(path);
+    Text* t = n ? n->Get<Text>() : nullptr;
+    return t ? t->text : std::string();
+  };
+  EXPECT_EQ(text("Title/ContentError/Where"), "文件：MapEvent.json\n记录：" + record + "\n字段：showPos");
+  EXPECT_EQ(text("Title/ContentError/Reason"), "原因：\"5\" has 1 part, needs 2 (x,y)");
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "MapEvent: record " + record + ": key \"showPos\""));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "游戏数据出错，无法继续。文件：MapEvent.json"));
+  EXPECT_FALSE(app->QuitRequested());
+  ASSERT_TRUE(Tap("Title/ContentError/QuitButton"));
+  EXPECT_TRUE(app->QuitRequested());
+  app.reset();
+  fs::remove_all(dir);
 }
 
 // Everything of the title scene that must exist once: the game manager and
