@@ -98,6 +98,7 @@ TEST(StatisticsFileTest, ASlowDiskNeverHoldsTheCallerAndDropsWhatDoesNotFit) {
   std::mutex m;
   std::condition_variable cv;
   bool release = false;
+  std::size_t kept = 0;
   auto gate = std::make_shared<std::function<void()>>([&] {
     std::unique_lock<std::mutex> lock(m);
     cv.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
@@ -112,10 +113,11 @@ TEST(StatisticsFileTest, ASlowDiskNeverHoldsTheCallerAndDropsWhatDoesNotFit) {
     auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 100; ++i) sink.Event("Normal_Event", "e" + std::to_string(i));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    // One line is with the (held) worker, four wait; the rest are dropped.
+    // Four wait (and perhaps one more is with the held worker); the rest are dropped.
     EXPECT_GE(sink.Dropped(), 95u);
     EXPECT_LE(sink.Dropped(), 96u);
     EXPECT_FALSE(sink.Flush(0.05));
+    kept = 100 - sink.Dropped();
     started = std::chrono::steady_clock::now();
     owned.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
@@ -126,8 +128,9 @@ TEST(StatisticsFileTest, ASlowDiskNeverHoldsTheCallerAndDropsWhatDoesNotFit) {
     release = true;
   }
   cv.notify_all();
-  for (int i = 0; i < 200 && ReadLines(path).size() < 5; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(ReadLines(path).size(), 5u);
+  for (int i = 0; i < 200 && ReadLines(path).size() < kept; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ReadLines(path).size(), kept) << "what was queued is still written, after the sink is gone";
 }
 
 TEST(StatisticsFileTest, FormatsTimesBeforeAndAfterTheEpochSecond) {
