@@ -39,7 +39,7 @@ void DataLoader::SaveData(const std::string& data) {
   DataStr = data;
   if (Prefs* prefs = GameManager::GetPrefs()) prefs->SetString(kPrefTempData, data);
   else Log::Error("没有偏好存储，存档只保存在内存中");
-  Log::Info(data);
+  Log::Info(SaveForLog(data));
 }
 
 void DataLoader::StartLoadData() { StartOwnRoutine(InitDa()); }

@@ -24,6 +24,9 @@ class Scheduler;
 
 inline constexpr const char* kPrefTempData = "TempData";
 inline constexpr const char* kPrefData = "data";
+// The last save string that could not be read, kept for a look (and for a
+// mend by hand) when the game starts over.
+inline constexpr const char* kPrefTempDataUnreadable = "TempDataUnreadable";
 inline constexpr const char* kPrefUnlockChapter02 = "unlockChapter02";
 inline constexpr const char* kPrefUnlockChapter03 = "unlockChapter03";
 inline constexpr const char* kPrefAgreement = "Agreement";

@@ -58,6 +58,9 @@ bool GameManager::Init(float screenWidth, float screenHeight) {
         if (UiLink* ui = ui_.Get()) ui->ShowShadowPanel(e.key == "A");
       },
       Life());
+  // The map the player is really on: a move to a map without a record keeps
+  // the one shown, and the save must not send every later start to a blank.
+  mapShown_ = Bus::Instance().Subscribe<MapShown>([this](const MapShown& m) { enteredMap_ = m.mapIndex; }, Life());
   return true;
 }
 
@@ -182,13 +185,23 @@ void GameManager::UnlockItem(int index) {
 
 void GameManager::SetBaseData() { playerInfo = yh::SaveData{}; }
 
-void GameManager::SaveData() { DataLoader::SaveData(WriteSaveString(playerInfo)); }
+void GameManager::SaveData() {
+  if (enteredMap_ != 0 && playerInfo.mapIndex != enteredMap_ && !Registry().GetMapDataByIndex(playerInfo.mapIndex)) {
+    Log::Error("地图" + std::to_string(playerInfo.mapIndex) + "没有记录，未曾进入；存档记为地图" +
+               std::to_string(enteredMap_));
+    yh::SaveData entered = playerInfo;
+    entered.mapIndex = enteredMap_;
+    DataLoader::SaveData(WriteSaveString(entered));
+    return;
+  }
+  DataLoader::SaveData(WriteSaveString(playerInfo));
+}
 
 void GameManager::CutAndSetData() {
   playerInfo = yh::SaveData{};
   Prefs* prefs = GetPrefs();
-  Log::Info("TempData：" + (prefs ? prefs->GetString(kPrefTempData) : std::string("(无存储)")));
-  Log::Info("DataStr：" + DataLoader::DataStr);
+  Log::Info("TempData：" + (prefs ? SaveForLog(prefs->GetString(kPrefTempData)) : std::string("(无存储)")));
+  Log::Info("DataStr：" + SaveForLog(DataLoader::DataStr));
 
   yh::SaveData parsed;
   std::string error;
@@ -197,19 +210,17 @@ void GameManager::CutAndSetData() {
     return;
   }
 
-  // An unreadable save: start over from a new game, keeping only what the
-  // endings unlocked.
+  // An unreadable save: start over from a new game. Only the save itself is
+  // replaced; the string is kept under its own key, and every other
+  // preference (unlocks, agreement, guide, hint pages, the dolls) stays.
   Log::Error("存档出错！" + error);
   if (DataLoader* dl = GetDataLoader())
     if (LoadingView* panel = dl->GetLoadingPanel()) panel->ShowWarningText();
   if (prefs) {
-    int unlock2 = prefs->GetInt(kPrefUnlockChapter02);
-    int unlock3 = prefs->GetInt(kPrefUnlockChapter03);
-    prefs->DeleteAll();
+    prefs->SetString(kPrefTempDataUnreadable, DataLoader::DataStr);
     prefs->SetString(kPrefData, "");
-    prefs->SetString(kPrefTempData, "");
-    prefs->SetInt(kPrefUnlockChapter02, unlock2);
-    prefs->SetInt(kPrefUnlockChapter03, unlock3);
+    Log::Warning("无法读取的存档已另存为 " + std::string(kPrefTempDataUnreadable) + "（" +
+                 SaveForLog(DataLoader::DataStr) + "）");
   }
   DataLoader::DataStr = kNewGameSave;
   DataLoader::SaveData(DataLoader::DataStr);

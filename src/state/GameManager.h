@@ -121,6 +121,8 @@ class GameManager : public Component {
   Link<UiLink> ui_;
   Scheduler* scheduler_ = nullptr;
   Subscription debugKeys_;
+  Subscription mapShown_;
+  int enteredMap_ = 0;  // the last map the stage put up; 0: none yet
 };
 
 }  // namespace yh

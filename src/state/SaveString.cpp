@@ -1,5 +1,9 @@
 #include "state/SaveString.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -197,6 +201,19 @@ bool ReadSaveString(std::string_view text, SaveData& out, std::string& error, Sa
   if (!c.Take(4, "短信进度", out.showMessage)) return false;
   if (verbose) Log::Info("玩家当前的短信进度是" + std::to_string(out.showMessage));
   return true;
+}
+
+std::string SaveForLog(std::string_view save) {
+  const char* whole = std::getenv("YOUHE_LOG_SAVES");
+  if (whole && std::string_view(whole) == "1") return std::string(save);
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : save) {
+    h ^= c;
+    h *= 0x100000001b3ull;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "存档长度 %zu，摘要 %016llx", save.size(), static_cast<unsigned long long>(h));
+  return buf;
 }
 
 }  // namespace yh

@@ -27,4 +27,10 @@ std::string WriteSaveString(const SaveData& data, SaveLog log = SaveLog::Verbose
 // offending position into `error` and leaves `out` in an unspecified state.
 bool ReadSaveString(std::string_view text, SaveData& out, std::string& error, SaveLog log = SaveLog::Verbose);
 
+// How a save string appears in the log at the default level: its length and
+// a digest (64-bit FNV-1a), enough to tell two saves apart without copying
+// the player's progress into a file that is kept and passed around.
+// YOUHE_LOG_SAVES=1 in the environment logs the whole string instead.
+std::string SaveForLog(std::string_view save);
+
 }  // namespace yh

@@ -1,5 +1,7 @@
 // The save lifecycle: start-up with and without a save, recovery from an
 // unreadable save, chapter creation, both deletes and the loading bar.
+#include <algorithm>
+
 #include "StateFixture.h"
 
 #include "engine/time/Routine.h"
@@ -74,29 +76,51 @@ TEST_F(DataLoaderTest, StartWithASaveReadsItAndReadsTheUnlocks) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"LoadEnd"}));
 }
 
-TEST_F(DataLoaderTest, AnUnreadableSaveIsReplacedKeepingOnlyTheUnlocks) {
-  prefs.SetString("TempData", std::string("00001000120") + "00000" + "0010070");  // cut in the items
-  prefs.SetInt("unlockChapter02", 1);
-  prefs.SetInt("unlockChapter03", 0);
-  prefs.SetString("Agreement", "ture");
-  prefs.SetInt("Guide", 3);
-  prefs.SetInt("TipsIndex1", 1);
-  GameManager::playerInfo.selfHp = 1;  // whatever was in memory goes
-  sceneLoader.done = true;
-  loader.StartLoadData();
+// The reset used to wipe every preference (agreement, guide, hint pages,
+// dolls) and keep the unreadable string only in the log.
+TEST_F(DataLoaderTest, AnUnreadableSaveIsKeptAsideAndOnlyTheSaveStartsOver) {
+  for (std::string bad : {std::string("00001000120") + "00000" + "0010070", std::string("garbage"),
+                          std::string("99999")}) {
+    SCOPED_TRACE(bad);
+    prefs.DeleteAll();
+    view.calls.clear();
+    log->Clear();
+    prefs.SetString("TempData", bad);
+    prefs.SetInt("unlockChapter02", 1);
+    prefs.SetInt("unlockChapter03", 0);
+    prefs.SetString("Agreement", "ture");
+    prefs.SetInt("Guide", 3);
+    prefs.SetInt("TipsIndex1", 1);
+    prefs.SetString("DollItem1", "7");
+    GameManager::playerInfo.selfHp = 1;  // whatever was in memory goes
+    sceneLoader.done = true;
+    loader.StartLoadData();
 
-  EXPECT_TRUE(log->Contains(LogLevel::Error, "存档出错！"));
-  EXPECT_EQ(view.calls.front(), "warning");
-  EXPECT_EQ(Keys(), (std::vector<std::string>{"TempData", "data", "unlockChapter02", "unlockChapter03"}));
-  EXPECT_EQ(prefs.Size(), 4u);
-  EXPECT_EQ(prefs.GetString("TempData"), kNewGameSave);
-  EXPECT_EQ(prefs.GetString("data"), "");
-  EXPECT_EQ(prefs.GetInt("unlockChapter02"), 1);
-  EXPECT_EQ(prefs.GetInt("unlockChapter03"), 0);
-  EXPECT_EQ(DataLoader::DataStr, kNewGameSave);
-  EXPECT_EQ(GameManager::playerInfo, SaveData{});
-  Advance(3.0);
-  EXPECT_EQ(view.calls.back(), "LoadEnd");  // the game goes on to the title
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "存档出错！"));
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "warning"), 1) << "the player is told once";
+    EXPECT_EQ(prefs.GetString("TempDataUnreadable"), bad);
+    EXPECT_EQ(prefs.GetString("TempData"), kNewGameSave);
+    EXPECT_EQ(prefs.GetString("data"), "");
+    EXPECT_EQ(prefs.GetInt("unlockChapter02"), 1);
+    EXPECT_EQ(prefs.GetInt("unlockChapter03"), 0);
+    EXPECT_EQ(prefs.GetString("Agreement"), "ture");
+    EXPECT_EQ(prefs.GetInt("Guide"), 3);
+    EXPECT_EQ(prefs.GetInt("TipsIndex1"), 1);
+    EXPECT_EQ(prefs.GetString("DollItem1"), "7");
+    EXPECT_EQ(DataLoader::DataStr, kNewGameSave);
+    EXPECT_EQ(GameManager::playerInfo, SaveData{});
+    Advance(3.0);
+    EXPECT_EQ(view.calls.back(), "LoadEnd");  // the game goes on to the title
+  }
+}
+
+// The log is kept and sent around: it names a save by length and digest.
+TEST_F(DataLoaderTest, TheLogCarriesASavesDigestNotTheSave) {
+  const std::string save = DataLoader::ChapterStartString(2);
+  DataLoader::SaveData(save);
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "存档长度 " + std::to_string(save.size()) + "，摘要 "));
+  for (const LogLine& line : log->Lines()) EXPECT_EQ(line.text.find(save.substr(0, 40)), std::string::npos) << line.text;
+  EXPECT_NE(SaveForLog(save), SaveForLog(kNewGameSave));
 }
 
 TEST_F(DataLoaderTest, CreateSaveDataStoresTheChapterAndEntersAfterAWait) {

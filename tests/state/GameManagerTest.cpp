@@ -3,6 +3,9 @@
 #include "StateFixture.h"
 
 #include "engine/Engine.h"
+#include "content/Records.h"
+#include "engine/bus/Bus.h"
+#include "state/BusMessages.h"
 #include "state/SaveString.h"
 
 namespace yh::test {
@@ -177,11 +180,37 @@ TEST_F(GameManagerTest, SaveDataStoresTheStringAndBackToTitleSetsTheFlag) {
   EXPECT_EQ(prefs.GetString("TempData"), expected);
   EXPECT_EQ(DataLoader::DataStr, expected);
   EXPECT_TRUE(log->Contains("存档"));
-  EXPECT_TRUE(log->Contains(expected));
+  EXPECT_TRUE(log->Contains(SaveForLog(expected))) << "the log names the save by length and digest";
+  EXPECT_FALSE(log->Contains(expected));
 
   gm.OnBackToTitle();
   EXPECT_TRUE(GameManager::finishLoading);
   EXPECT_EQ(sceneLoader.loads, (std::vector<std::pair<int, bool>>{{1, true}}));
+}
+
+// A move to a map with no record keeps the map shown; the save used to carry
+// the missing number, so every later start opened a blank stage.
+TEST_F(GameManagerTest, TheSaveKeepsTheMapLastEnteredWhenTheTargetHasNoRecord) {
+  auto map = std::make_shared<MapData>();
+  map->index = 1004;
+  registry.mapDataList.push_back(map);
+  Bus::Instance().Send(MapShown{1004});
+  GameManager::playerInfo.mapIndex = 4040;  // the event's target: no such map
+  gm.SaveData();
+  SaveData saved;
+  std::string error;
+  ASSERT_TRUE(ReadSaveString(prefs.GetString("TempData"), saved, error)) << error;
+  EXPECT_EQ(saved.mapIndex, 1004);
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "地图4040没有记录"));
+
+  // A map with a record is saved as it is, entered or not yet.
+  auto next = std::make_shared<MapData>();
+  next->index = 1005;
+  registry.mapDataList.push_back(next);
+  GameManager::playerInfo.mapIndex = 1005;
+  gm.SaveData();
+  ASSERT_TRUE(ReadSaveString(prefs.GetString("TempData"), saved, error)) << error;
+  EXPECT_EQ(saved.mapIndex, 1005);
 }
 
 TEST_F(GameManagerTest, DebugKeysToggleTheShadowPanelOnlyInADevelopersGame) {
