@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Widgets.h"
 #include "game/GameComponents.h"
 #include "platform/StatisticsFile.h"
 #include "stage/StageManager.h"
@@ -22,7 +23,9 @@
 #include "startup/StartEvent.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
+#include "state/BusMessages.h"
 #include "ui/ADManager.h"
+#include "ui/Toast.h"
 #include "ui/SettingPanel.h"
 #include "ui/PanelUiLink.h"
 
@@ -46,10 +49,28 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   if (options_.prefs) {
     prefs_ = options_.prefs;
   } else {
-    ownedPrefs_ = std::make_unique<SqlitePrefs>(openDataDir().PrefsFile());
+    const DataDir& dir = openDataDir();
+    if (dir.Writable()) {
+      // One game per folder: a second one would overwrite the first's progress.
+      lock_ = std::make_unique<DataDirLock>(dir.Path());
+      anotherGame_ = lock_->HeldElsewhere();
+      if (anotherGame_) Log::Warning("另一个游戏正在使用数据目录 " + dir.Path() + "，本次只读取存档");
+    }
+    if (dir.Path().empty()) {
+      auto memory = std::make_unique<MemoryPrefs>();
+      memory->SetDurable(false);
+      ownedPrefs_ = std::move(memory);
+    } else {
+      SqlitePrefs::Options o;
+      o.readOnly = anotherGame_ || !dir.Writable();
+      auto store = std::make_unique<SqlitePrefs>(dir.PrefsFile(), o);
+      // A fallback folder is not the player's: what is saved there is lost to them.
+      notKeptHere_ = !dir.KeepsProgress();
+      ownedPrefs_ = std::move(store);
+    }
     prefs_ = ownedPrefs_.get();
   }
-  if (options_.stats) {
+  if (options_.stats && !anotherGame_) {
     stats_ = std::make_unique<StatisticsFile>(openDataDir().StatsFile());
     Statistics::SetInstance(stats_.get());
   }
@@ -92,11 +113,14 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   backKey_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<KeyEvent>([this](const KeyEvent& e) {
     if (e.down && e.key == "Escape" && engine_) back_key::Press(*engine_);
   }));
+  warningListener_ = std::make_unique<Subscription>(Bus::Instance().Subscribe<ShowWarning>(
+      [this](const ShowWarning& w) { Toast::Show(*engine_, w.text); }));
 }
 
 GameApp::~GameApp() {
   quitListener_.reset();
   backKey_.reset();
+  warningListener_.reset();
   SettingPanel::SetReturnToTitle(nullptr);
   ADManager::Instance().Shutdown();
   // Components hear OnDestroy while the services they use still exist.
@@ -112,8 +136,31 @@ GameApp::~GameApp() {
 SceneLoader& GameApp::Scenes() { return SceneLoader::Instance(); }
 
 bool GameApp::Start(int firstScene) {
+  if (anotherGame_) {
+    // Ask first: quit, or play on without saving anything.
+    if (Node* ask = engine_->Templates().Instantiate("AlreadyRunning", &engine_->Root())) {
+      ask->SetAsLastSibling();
+      NodeRef askRef(ask);
+      if (Node* n = ask->FindPath("Panel/QuitButton"))
+        if (auto* b = n->Get<Button>()) b->AddListener([] { Bus::Instance().Send(QuitRequest{}); });
+      if (Node* n = ask->FindPath("Panel/ContinueButton"))
+        if (auto* b = n->Get<Button>()) b->AddListener([this, askRef, firstScene] {
+            if (Node* dialog = askRef.Get()) engine_->Destroy(dialog);
+            Log::Info("另一个游戏正在运行，玩家选择不保存进度继续");
+            if (!Scenes().OpenScene(firstScene)) Log::Error("无法打开第一个场景");
+          });
+      engine_->Frame(0);
+      return true;
+    }
+    Log::Error("另一个游戏正在运行；无法询问玩家，本次不保存进度");
+  }
   SceneLoader& scenes = Scenes();
   if (!scenes.OpenScene(firstScene)) return false;
+  // Said on screen at once: the save lifecycle only knows the store.
+  if (notKeptHere_ && prefs_->Durable()) {
+    Log::Warning("数据目录不是玩家自己的，进度不会被保留");
+    Bus::Instance().Send(ShowWarning{DataLoader::kNotKeptText});
+  }
   // The first frame runs Start of the scene.
   engine_->Frame(0);
   return true;

@@ -21,6 +21,7 @@
 namespace yh {
 
 class AssetLoader;
+class DataDirLock;
 class Engine;
 class Prefs;
 class ResManager;
@@ -65,8 +66,11 @@ class GameApp {
   // game time that passed.
   float Tick(float realSeconds, float maxFrame = 0.1f);
 
-  // The player declined the agreement: close the game.
+  // The player declined the agreement, or chose to quit: close the game.
   bool QuitRequested() const { return quit_; }
+  // Another game holds the data folder: this one reads the save but writes
+  // nothing, and Start first asks the player whether to go on like that.
+  bool AnotherGameRunning() const { return anotherGame_; }
 
   Engine& GetEngine() { return *engine_; }
   Prefs& GetPrefs() { return *prefs_; }
@@ -89,7 +93,11 @@ class GameApp {
   std::unique_ptr<Engine> engine_;  // after what its components use: goes first
   std::unique_ptr<Subscription> quitListener_;
   std::unique_ptr<Subscription> backKey_;  // Escape / the phone's back key
+  std::unique_ptr<Subscription> warningListener_;
+  std::unique_ptr<DataDirLock> lock_;
   bool quit_ = false;
+  bool anotherGame_ = false;
+  bool notKeptHere_ = false;  // the data folder is a fallback or read-only
 };
 
 }  // namespace yh

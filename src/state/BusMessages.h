@@ -62,7 +62,8 @@ struct MapShown {
 // The title screen is handing over to the game scene.
 struct LoadDataFinish {};
 
-// A warning toast. Declared for completeness; nothing in the game sends it.
+// A warning toast over everything (the start-up layer shows it): the save
+// lifecycle sends it when progress cannot be kept.
 struct ShowWarning {
   std::string text;
 };

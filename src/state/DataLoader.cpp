@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
+#include "state/BusMessages.h"
 #include "state/ChapterStarts.h"
 #include "state/DollPrefs.h"
 #include "state/GameManager.h"
@@ -18,11 +20,32 @@ bool DataLoader::hasData = false;
 bool DataLoader::unlockChapter02 = false;
 bool DataLoader::unlockChapter03 = false;
 
+namespace {
+bool gToldNotKept = false;
+bool gToldWriteFailed = false;
+}  // namespace
+
+void DataLoader::TellIfProgressNotKept() {
+  Prefs* prefs = GameManager::GetPrefs();
+  if (!prefs) return;
+  if (prefs->FailedWrites() > 0 && !gToldWriteFailed) {
+    gToldWriteFailed = gToldNotKept = true;
+    Log::Error("存档写入失败，已告知玩家");
+    Bus::Instance().Send(ShowWarning{kWriteFailedText});
+  } else if (!prefs->Durable() && !gToldNotKept) {
+    gToldNotKept = true;
+    Log::Warning("偏好存储不会保留进度，已告知玩家");
+    Bus::Instance().Send(ShowWarning{kNotKeptText});
+  }
+}
+
 void DataLoader::ResetStatics() {
   DataStr.clear();
   hasData = false;
   unlockChapter02 = false;
   unlockChapter03 = false;
+  gToldNotKept = false;
+  gToldWriteFailed = false;
 }
 
 void DataLoader::StartOwnRoutine(Routine routine) {
@@ -40,6 +63,7 @@ void DataLoader::SaveData(const std::string& data) {
   if (Prefs* prefs = GameManager::GetPrefs()) prefs->SetString(kPrefTempData, data);
   else Log::Error("没有偏好存储，存档只保存在内存中");
   Log::Info(SaveForLog(data));
+  TellIfProgressNotKept();
 }
 
 void DataLoader::StartLoadData() { StartOwnRoutine(InitDa()); }
@@ -60,6 +84,7 @@ void DataLoader::InitDaBegin() {
   }
   SetLoadingValue(0.2f);
   Log::Info("解密完成");
+  TellIfProgressNotKept();
 }
 
 void DataLoader::InitDaFinish() {

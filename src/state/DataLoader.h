@@ -45,6 +45,13 @@ class DataLoader : public Component {
   static bool unlockChapter03;
   static void ResetStatics();
 
+  // What the player is told, once a session each, when the store will not
+  // keep what is saved: at start (a read-only store, a folder we may not
+  // use, a second game) and when a write fails (a disk that filled up).
+  static constexpr const char* kNotKeptText = "本次游戏进度无法保存";
+  static constexpr const char* kWriteFailedText = "存储空间不足，游戏进度无法保存";
+  static void TellIfProgressNotKept();
+
   // The title screen's loading panel (configured in the scene).
   void SetLoadingPanel(LoadingView* panel, LifeRef life) { loadingDataPanel_ = {panel, life}; }
   LoadingView* GetLoadingPanel() const { return loadingDataPanel_.Get(); }

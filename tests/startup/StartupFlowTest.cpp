@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "StartupFixture.h"
+#include "engine/core/DataDir.h"
+#include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
 #include "stage/StageManager.h"
@@ -272,6 +274,97 @@ TEST_F(StartupTest, BrokenContentShowsWhereAndWhyAndLetsThePlayerQuit) {
   ASSERT_TRUE(Tap("Title/ContentError/QuitButton"));
   EXPECT_TRUE(app->QuitRequested());
   app.reset();
+  fs::remove_all(dir);
+}
+
+std::string ToastText(Engine& e) {
+  Node* n = e.Root().FindPath("Toast/Text");
+  Text* t = n ? n->Get<Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+
+// A store that will not keep anything (read-only, a folder not the
+// player's) is said on screen at start; a write that fails mid-play (a full
+// disk) is said once, not at every save.
+TEST_F(StartupTest, ThePlayerIsToldOnceWhenProgressCannotBeKept) {
+  prefs.SetDurable(false);
+  LaunchToTitleReady();
+  EXPECT_TRUE(log->Contains(LogLevel::Warning, "偏好存储不会保留进度"));
+  prefs.SetDurable(true);
+
+  log->Clear();
+  Launch();  // a sound store: nothing to say
+  Advance(1.0f);
+  EXPECT_EQ(Toast::CountShown(E()), 0);
+
+  prefs.SetString("TempData", kChapter2Start);
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  Advance(3.0f);
+  prefs.SetFailWrites(true);  // the disk fills up
+  GameManager::Instance->SaveData();
+  EXPECT_EQ(Toast::CountShown(E()), 1);
+  EXPECT_EQ(ToastText(E()), DataLoader::kWriteFailedText);
+  GameManager::Instance->SaveData();
+  GameManager::Instance->SaveData();
+  EXPECT_EQ(Toast::CountShown(E()), 1) << "told once";
+  Advance(3.0f);
+  GameManager::Instance->SaveData();
+  EXPECT_EQ(Toast::CountShown(E()), 0) << "and not again later";
+}
+
+TEST_F(StartupTest, AStoreThatWillNotKeepProgressSaysSoOnTheTitle) {
+  prefs.SetDurable(false);
+  prefs.SetString("Agreement", "ture");
+  Launch();
+  ASSERT_TRUE(AdvanceUntil([&] { return Toast::CountShown(E()) == 1; }, 6.0f));
+  EXPECT_EQ(ToastText(E()), DataLoader::kNotKeptText);
+  EXPECT_EQ(SceneIndex(), kTitleSceneIndex);
+}
+
+// Two games on one data folder used to overwrite each other's progress.
+TEST_F(StartupTest, ASecondGameOnTheFolderAsksAndThenSavesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("youhe-two-games-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::permissions(dir, fs::perms::owner_all);
+  { SqlitePrefs(DataDir::Open(dir.string()).PrefsFile()).SetString("TempData", kChapter2Start); }
+  DataDirLock firstGame(dir.string());
+  ASSERT_TRUE(firstGame.Locked());
+  auto launch = [&] {
+    app.reset();
+    GameOptions o;
+    o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
+    o.contentDir = std::string(YOUHE_SOURCE_DIR) + "/tests/fixtures/content/small";
+    o.dataDir = dir.string();
+    o.stats = false;
+    o.standInAds = false;
+    app = std::make_unique<GameApp>(o);
+    app->GetEngine().Templates().AddInline(
+        "Game", nlohmann::json::parse(R"({"name": "Game", "size": [720, 1600], "children": [{"name": "Stage"}]})"));
+    ASSERT_TRUE(app->Start());
+  };
+
+  launch();
+  EXPECT_TRUE(app->AnotherGameRunning());
+  ASSERT_TRUE(Active("AlreadyRunning"));
+  EXPECT_EQ(Find("Splash"), nullptr) << "nothing starts before the player chooses";
+  ASSERT_TRUE(Tap("AlreadyRunning/Panel/QuitButton"));
+  EXPECT_TRUE(app->QuitRequested());
+
+  launch();
+  ASSERT_TRUE(Tap("AlreadyRunning/Panel/ContinueButton"));
+  Advance(0.1f);
+  EXPECT_EQ(Find("AlreadyRunning"), nullptr);
+  EXPECT_EQ(SceneIndex(), kSplashSceneIndex);
+  EXPECT_EQ(app->GetPrefs().GetString("TempData"), kChapter2Start) << "the save is read";
+  EXPECT_FALSE(app->GetPrefs().Durable());
+  app->GetPrefs().SetString("TempData", kNewGameSave);
+  app.reset();
+  EXPECT_EQ(SqlitePrefs((dir / "prefs.sqlite").string()).GetString("TempData"), kChapter2Start)
+      << "the first game's progress is untouched";
   fs::remove_all(dir);
 }
 

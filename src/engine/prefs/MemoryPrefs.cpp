@@ -13,8 +13,14 @@ int MemoryPrefs::GetInt(const std::string& key, int def) const {
   if (it == values_.end() || !std::holds_alternative<int>(it->second)) return def;
   return std::get<int>(it->second);
 }
-void MemoryPrefs::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
-void MemoryPrefs::SetInt(const std::string& key, int value) { values_[key] = value; }
+void MemoryPrefs::SetString(const std::string& key, const std::string& value) {
+  if (failWrites_) ++failedWrites_;
+  values_[key] = value;
+}
+void MemoryPrefs::SetInt(const std::string& key, int value) {
+  if (failWrites_) ++failedWrites_;
+  values_[key] = value;
+}
 void MemoryPrefs::DeleteKey(const std::string& key) { values_.erase(key); }
 void MemoryPrefs::DeleteAll() { values_.clear(); }
 

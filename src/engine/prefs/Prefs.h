@@ -19,6 +19,11 @@ class Prefs {
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Whether a set now survives a restart: false for a store that could only
+  // be read, or that lives in memory because the disk could not be used.
+  virtual bool Durable() const { return true; }
+  // Writes that failed since the store was opened (a disk that filled up).
+  virtual int FailedWrites() const { return 0; }
 };
 
 // For tests and headless tools: lives in memory only.
@@ -32,8 +37,17 @@ class MemoryPrefs : public Prefs {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   size_t Size() const { return values_.size(); }
+  bool Durable() const override { return durable_; }
+  int FailedWrites() const override { return failedWrites_; }
+  // Test knobs: a store that says it will not keep anything, and one whose
+  // every later set fails (the value is still kept in memory, as on disk).
+  void SetDurable(bool durable) { durable_ = durable; }
+  void SetFailWrites(bool fail) { failWrites_ = fail; }
 
  private:
+  bool durable_ = true;
+  bool failWrites_ = false;
+  int failedWrites_ = 0;
   std::map<std::string, std::variant<int, std::string>> values_;
 };
 

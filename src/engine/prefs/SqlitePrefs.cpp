@@ -41,27 +41,57 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(std::string path) : path_(std::move(path)) {
+SqlitePrefs::SqlitePrefs(std::string path) : SqlitePrefs(std::move(path), Options{}) {}
+
+SqlitePrefs::SqlitePrefs(std::string path, Options options) : path_(std::move(path)) {
+  auto useReadOnly = [&](const char* why) {
+    onDisk_ = true;
+    readOnly_ = true;
+    Log::Warning("preferences: " + path_ + " " + why + "; reading it, and keeping changes in memory for this session");
+  };
+  if (options.readOnly) {
+    if (Exists(path_) && Open(path_, true) == OpenResult::Ok) {
+      useReadOnly("is used by another game");
+      return;
+    }
+    Close();
+    cache_.clear();
+    Log::Warning("preferences: nothing to read at " + path_ + "; keeping preferences in memory for this session");
+    if (Open(":memory:") != OpenResult::Ok) Log::Error("preferences: cannot open an in-memory store");
+    return;
+  }
+
   std::error_code ec;
   fs::path parent = fs::u8path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  if (Open(path_)) {
+  const OpenResult rw = Open(path_);
+  if (rw == OpenResult::Ok) {
     onDisk_ = true;
     return;
   }
-  if (db_ == nullptr && Exists(path_)) {
-    // Open() leaves db_ set only for a store another process holds busy:
-    // that file is sound and must not be touched.
-    MoveAside();
-    if (Open(path_)) {
-      onDisk_ = true;
+  // A store another process holds busy is sound and must not be touched.
+  if (rw != OpenResult::Busy && Exists(path_)) {
+    Close();
+    const OpenResult ro = Open(path_, true);
+    if (ro == OpenResult::Ok) {
+      useReadOnly("cannot be written");
       return;
+    }
+    // Only a file that is not a sound database is moved aside; one we may
+    // not read at all (another owner, a damaged disk) is left alone.
+    if (rw == OpenResult::Damaged || ro == OpenResult::Damaged) {
+      MoveAside();
+      if (Open(path_) == OpenResult::Ok) {
+        onDisk_ = true;
+        return;
+      }
     }
   }
   Close();
   Log::Error("preferences: cannot use " + path_ + "; keeping preferences in memory for this session");
-  if (!Open(":memory:")) Log::Error("preferences: cannot open an in-memory store either");
+  cache_.clear();
+  if (Open(":memory:") != OpenResult::Ok) Log::Error("preferences: cannot open an in-memory store either");
 }
 
 SqlitePrefs::~SqlitePrefs() { Close(); }
@@ -75,25 +105,46 @@ void SqlitePrefs::Close() {
   db_ = nullptr;
 }
 
-bool SqlitePrefs::Open(const std::string& file) {
+SqlitePrefs::OpenResult SqlitePrefs::Open(const std::string& file, bool readOnly) {
   Close();
   cache_.clear();
+  auto isBusy = [&] {
+    int code = db_ ? sqlite3_errcode(db_) & 0xff : 0;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  };
+  auto isDamaged = [&] {
+    int code = db_ ? sqlite3_errcode(db_) & 0xff : 0;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+  };
   auto fail = [&](const char* what, bool busy = false) {
     Log::Error(std::string("preferences: ") + what + " " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    const bool damaged = isDamaged();
     if (!busy) Close();
-    return false;
+    return busy ? OpenResult::Busy : damaged ? OpenResult::Damaged : OpenResult::Failed;
   };
 
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Read-only, a store in WAL mode still wants its shared-memory file; where
+  // that cannot be made (a read-only folder) the file is read as immutable:
+  // we read it once, here, and never again.
+  int rc;
+  if (readOnly) {
+    rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* probe = nullptr;
+    bool readable = rc == SQLITE_OK && sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr) == SQLITE_OK &&
+                    sqlite3_step(probe) == SQLITE_ROW;
+    sqlite3_finalize(probe);
+    if (!readable && !isDamaged()) {
+      Close();
+      std::string uri = "file:" + file + "?immutable=1";
+      rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+  } else {
+    rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  }
   if (rc != SQLITE_OK) return fail("cannot open");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail("read-only");
-
-  auto isBusy = [&] {
-    int code = sqlite3_errcode(db_) & 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-  };
+  if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return fail("read-only");
 
   // Reading the header first: a file that is not a database fails here.
   sqlite3_stmt* stmt = nullptr;
@@ -106,10 +157,17 @@ bool SqlitePrefs::Open(const std::string& file) {
   if (verdictText != "ok") {
     Log::Error("preferences: damaged store " + file + ": " + verdictText);
     Close();
-    return false;
+    return OpenResult::Damaged;
   }
 
-  if (file != ":memory:") {
+  if (readOnly) {
+    // An empty file has no table yet: nothing to read.
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", -1, &stmt, nullptr) != SQLITE_OK)
+      return fail("cannot read", isBusy());
+    const bool hasTable = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+    sqlite3_finalize(stmt);
+    if (!hasTable) return OpenResult::Ok;
+  } else if (file != ":memory:") {
     if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) != SQLITE_OK) return fail("cannot set up", isBusy());
     rc = sqlite3_step(stmt);
     const unsigned char* mode = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
@@ -120,7 +178,8 @@ bool SqlitePrefs::Open(const std::string& file) {
     // journal; with synchronous=FULL that is just as durable, only slower.
     if (modeText != "wal") Log::Warning("preferences: journal mode " + modeText + " for " + file);
   }
-  if (sqlite3_exec(db_, kSetup, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("cannot set up", isBusy());
+  if (!readOnly && sqlite3_exec(db_, kSetup, nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail("cannot set up", isBusy());
 
   if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
     return fail("unexpected layout in", isBusy());
@@ -148,13 +207,14 @@ bool SqlitePrefs::Open(const std::string& file) {
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return fail("cannot read", isBusy());
+  if (readOnly) return OpenResult::Ok;  // no statements that write
 
   const char* kUpsert = "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
   if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &deleteAll_, nullptr) != SQLITE_OK)
     return fail("cannot prepare statements for");
-  return true;
+  return OpenResult::Ok;
 }
 
 void SqlitePrefs::MoveAside() {
@@ -182,6 +242,7 @@ bool SqlitePrefs::Step(sqlite3_stmt* stmt, const char* what) {
   sqlite3_clear_bindings(stmt);
   if (rc == SQLITE_DONE) return true;
   Log::Error(std::string("preferences: ") + what + " failed in " + path_ + ": " + sqlite3_errstr(rc));
+  ++failedWrites_;
   return false;
 }
 

@@ -7,11 +7,17 @@
 // unreadable. Reads come from an in-memory copy loaded at open, so they cost
 // a map lookup.
 //
-// The game must always start: a file that cannot be opened or is not a
-// sound database is logged, renamed aside with a timestamp (kept for a
-// look), and replaced by a fresh store; if even that fails the store lives
-// in memory for this session. A failed write is logged and the value is
-// kept in memory, so the session goes on.
+// The game must always start, and a player's progress is never hidden:
+//   - a store that opens but cannot be written (a read-only file or folder,
+//     another owner, a full disk) is used read-only: every value is read,
+//     sets stay in memory, nothing is renamed;
+//   - only a file that is not a sound database (it cannot be read) is renamed
+//     aside with a timestamp (kept for a look) and replaced by a fresh store;
+//   - anything else, and a fresh store that cannot be made, lives in memory
+//     for this session.
+// A failed write is logged and counted and the value is kept in memory, so
+// the session goes on; Durable() and FailedWrites() let the game tell the
+// player that progress is not being kept.
 //
 // Main thread only.
 #include <map>
@@ -27,7 +33,12 @@ namespace yh {
 
 class SqlitePrefs : public Prefs {
  public:
+  struct Options {
+    // Read what is stored, never write (a second game on the same folder).
+    bool readOnly = false;
+  };
   explicit SqlitePrefs(std::string path);
+  SqlitePrefs(std::string path, Options options);
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -43,6 +54,10 @@ class SqlitePrefs : public Prefs {
   const std::string& Path() const { return path_; }
   // False when the store fell back to memory (nothing will survive a restart).
   bool OnDisk() const { return onDisk_; }
+  // True when the store on disk was read but will not be written.
+  bool ReadOnly() const { return readOnly_; }
+  bool Durable() const override { return onDisk_ && !readOnly_; }
+  int FailedWrites() const override { return failedWrites_; }
   // Where a broken store was moved at open, or "" when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
 
@@ -53,9 +68,10 @@ class SqlitePrefs : public Prefs {
     bool stored = true;  // false after a failed write: the next set retries
   };
 
-  // Opens `file`, checks it and loads every row; false (and closed) on any
-  // failure.
-  bool Open(const std::string& file);
+  enum class OpenResult { Ok, Busy, Damaged, Failed };
+  // Opens `file`, checks it and loads every row; on any failure closes it
+  // (except for Busy) and says whether the file itself is damaged.
+  OpenResult Open(const std::string& file, bool readOnly = false);
   void Close();
   void MoveAside();
   void Write(const std::string& key, Value value);
@@ -67,6 +83,8 @@ class SqlitePrefs : public Prefs {
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   bool onDisk_ = false;
+  bool readOnly_ = false;
+  int failedWrites_ = 0;
   std::string movedAside_;
   std::map<std::string, Entry, std::less<>> cache_;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -82,6 +83,64 @@ TEST_F(DataDirTest, AnUnusableDirectoryFallsBackAndSaysSo) {
   EXPECT_TRUE(dir.Path().starts_with(tmp_ + "/tmp/youhe-")) << dir.Path();
   EXPECT_TRUE(fs::is_directory(dir.Path()));
   EXPECT_EQ(access(dir.Path().c_str(), W_OK), 0);
+}
+
+// Anyone could replace or read a save in a folder another user owns or every
+// user may write; the fallback folder used to be one of those.
+TEST_F(DataDirTest, AFolderOthersOwnOrMayWriteIsNeverUsed) {
+  ScopedEnv tmpdir("TMPDIR", tmp_ + "/tmp");
+  const std::string fallback = tmp_ + "/tmp/youhe-" + std::to_string(::geteuid());
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string&)> make;  // false: cannot be made here (skipped)
+    const char* why;
+  };
+  const Case cases[] = {
+      {"writable by every user", [](const std::string& p) {
+         fs::create_directories(p);
+         fs::permissions(p, fs::perms::all);
+         return true;
+       }, "writable by every user"},
+      {"owned by another user", [](const std::string& p) {
+         fs::create_directories(p);
+         return ::geteuid() == 0 && ::chown(p.c_str(), 65534, 65534) == 0;
+       }, "owned by another user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(tmp_ + "/tmp");
+    fs::remove_all(tmp_ + "/saves");
+    fs::create_directories(tmp_ + "/tmp");
+    if (!c.make(tmp_ + "/saves")) continue;
+    {
+      ScopedLogCapture log;
+      DataDir dir = DataDir::Open(tmp_ + "/saves");
+      EXPECT_EQ(dir.Path(), fallback);
+      EXPECT_FALSE(dir.KeepsProgress());
+      EXPECT_TRUE(log->Contains(LogLevel::Error, c.why));
+      EXPECT_EQ(fs::status(dir.Path()).permissions() & fs::perms::all, fs::perms::owner_all) << "made private";
+    }
+    // The same kind of fallback folder is refused too: then no folder at all.
+    fs::remove_all(fallback);
+    ASSERT_TRUE(c.make(fallback));
+    ScopedLogCapture log;
+    DataDir none = DataDir::Open(tmp_ + "/saves");
+    EXPECT_EQ(none.Path(), "");
+    EXPECT_FALSE(none.Writable());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "nothing will be written"));
+  }
+}
+
+TEST_F(DataDirTest, OneGameHoldsTheFolderAtATime) {
+  DataDirLock first(tmp_);
+  EXPECT_TRUE(first.Locked());
+  {
+    DataDirLock second(tmp_);
+    EXPECT_FALSE(second.Locked());
+    EXPECT_TRUE(second.HeldElsewhere());
+  }
+  DataDirLock again(tmp_);
+  EXPECT_FALSE(again.Locked()) << "held until the first game ends";
 }
 
 }  // namespace

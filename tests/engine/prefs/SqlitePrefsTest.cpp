@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +169,109 @@ TEST_F(PrefsFile, AnUnreadableStoreIsMovedAsideAndReplaced) {
     EXPECT_TRUE(again.MovedAsidePath().empty());
     EXPECT_EQ(log->Count(LogLevel::Error), 0);
   }
+}
+
+// A sound store that cannot be written used to be renamed aside as
+// "unreadable", so the next launch was silently a new game. It is read and
+// used read-only instead; nothing is renamed and the file is untouched.
+TEST_F(PrefsFile, AStoreThatCannotBeWrittenIsReadAndNeverMovedAside) {
+  auto fill = [&] {
+    SqlitePrefs prefs(path_);
+    prefs.SetString("TempData", "00000000000001000051001");
+    prefs.SetInt("unlockChapter02", 1);
+  };
+  struct Case {
+    const char* what;
+    // Makes the store unwritable; returns false when this machine cannot
+    // (then the case is skipped), and undoes itself on `undo`.
+    std::function<bool(bool undo)> make;
+  };
+  const std::string mnt = dir_ + "/full";
+  const Case cases[] = {
+      {"opened read-only on purpose (a second game)", [](bool) { return true; }},
+      {"a file of mode 444 for a user who is not root",
+       [&](bool undo) {
+         if (::geteuid() == 0) return false;
+         fs::permissions(path_, undo ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_read);
+         fs::permissions(dir_, undo ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+         return true;
+       }},
+      {"a disk that is full at start",
+       [&](bool undo) {
+         if (undo) return ::umount(mnt.c_str()) == 0 || true;
+         fs::create_directories(mnt);
+         if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=96k") != 0) return false;
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string store = path_;
+    const bool onFullDisk = std::string(c.what).find("full") != std::string::npos;
+    fs::remove(path_);
+    if (onFullDisk) {
+      if (!c.make(false)) {
+        std::printf("skipped here: %s\n", c.what);
+        continue;
+      }
+      store = mnt + "/prefs.sqlite";
+      {
+        SqlitePrefs prefs(store);
+        prefs.SetString("TempData", "00000000000001000051001");
+        prefs.SetInt("unlockChapter02", 1);
+      }
+      // Fill the disk to the last byte.
+      std::ofstream pad(mnt + "/pad", std::ios::binary);
+      std::string block(1024, 'x');
+      while (pad.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+      pad.close();
+      std::ofstream(mnt + "/pad2", std::ios::binary) << std::string(64, 'y');
+    } else {
+      fill();
+      if (!c.make(false)) {
+        std::printf("skipped here: %s\n", c.what);
+        continue;
+      }
+    }
+    const std::string before = ReadFile(store);
+    {
+      ScopedLogCapture log;
+      const bool onPurpose = std::string(c.what).find("on purpose") != std::string::npos;
+      SqlitePrefs prefs(store, SqlitePrefs::Options{onPurpose});
+      EXPECT_TRUE(prefs.MovedAsidePath().empty());
+      EXPECT_EQ(prefs.GetString("TempData"), "00000000000001000051001") << "the save is still there to play";
+      EXPECT_EQ(prefs.GetInt("unlockChapter02"), 1);
+      EXPECT_FALSE(prefs.Durable());
+      prefs.SetString("TempData", "changed");
+      EXPECT_EQ(prefs.GetString("TempData"), "changed") << "kept in memory for the session";
+    }
+    EXPECT_TRUE(ReadFile(store) == before) << "the store itself is untouched";
+    int beside = 0;
+    for (auto& e : fs::directory_iterator(fs::path(store).parent_path()))
+      if (e.path().filename().string().find(".broken-") != std::string::npos) ++beside;
+    EXPECT_EQ(beside, 0);
+    c.make(true);
+  }
+}
+
+// A disk that fills up mid-play: the set fails, is counted, and the value
+// stays in memory.
+TEST_F(PrefsFile, AFailedWriteIsCountedAndKeptInMemory) {
+  const std::string mnt = dir_ + "/full";
+  fs::create_directories(mnt);
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=96k") != 0) GTEST_SKIP() << "cannot mount a small disk here";
+  {
+    SqlitePrefs prefs(mnt + "/prefs.sqlite");
+    ASSERT_TRUE(prefs.Durable());
+    prefs.SetString("TempData", "1");
+    EXPECT_EQ(prefs.FailedWrites(), 0);
+    ScopedLogCapture log;
+    for (int i = 0; i < 400 && prefs.FailedWrites() == 0; ++i)
+      prefs.SetString("key" + std::to_string(i), std::string(4000, 'v'));
+    EXPECT_GT(prefs.FailedWrites(), 0);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "failed in"));
+  }
+  ::umount(mnt.c_str());
 }
 
 TEST_F(PrefsFile, AnEmptyFileIsAFreshStoreNotABrokenOne) {
