@@ -215,8 +215,9 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   yh::DataDir dataDir = yh::DataDir::Open(o.dataDir);
-  auto logFile = std::make_shared<yh::FileSink>(dataDir.LogFile());
-  if (logFile->IsOpen()) yh::Log::AddSink(logFile);
+  std::shared_ptr<yh::FileSink> logFile;
+  if (dataDir.Writable()) logFile = std::make_shared<yh::FileSink>(dataDir.LogFile());
+  if (logFile && logFile->IsOpen()) yh::Log::AddSink(logFile);
 
   std::error_code ec;
   std::string assets = std::filesystem::absolute(o.assets, ec).string();
@@ -282,7 +283,9 @@ int main(int argc, char** argv) {
     } else {
       yh::GameOptions go;
       go.assetsDir = assets;
-      go.dataDir = dataDir.Path();
+      // No usable folder at all: the game finds the same again and keeps
+      // everything in memory.
+      go.dataDir = dataDir.Path().empty() ? o.dataDir : dataDir.Path();
       go.headless = o.headless;
       go.fastForward = static_cast<float>(o.fastForward);
       go.stats = o.stats;

@@ -516,11 +516,17 @@ class Soak {
       if (l.level == LogLevel::Error && !Expected(l.text) && !ContentEnd(l.text)) Find("error-log", l.text);
       if (l.level != LogLevel::Info) continue;
       int n;
-      if ((n = NumberAfter(l.text, "Click")) >= 0) report_.eventsTapped.insert(n);
+      if ((n = NumberAfter(l.text, "Click")) >= 0) {
+        report_.eventsTapped.insert(n);
+        loopEvent_ = -1;  // the player moved the story on
+        loopRuns_ = 0;
+        autoRunsWhileBusy_ = 0;
+      }
       else if ((n = NumberAfter(l.text, "Reward")) >= 0) report_.eventsActivated.insert(n);
       else if ((n = NumberAfter(l.text, "对话组")) >= 0) report_.dialogGroups.insert(n);
       else if ((n = NumberAfter(l.text, "执行自动事件")) >= 0) {
         report_.autoEvents.insert(n);
+        WatchLoop(n);
         if (auto e = ResManager::Instance().GetAutoEventByIndex(n); e && !e->isEmpty && e->showText > 0)
           report_.dialogGroups.insert(e->showText);
       } else if ((n = NumberAfter(l.text, "执行手机事件")) >= 0) {
@@ -584,11 +590,51 @@ class Soak {
                        WriteSaveString(GameManager::playerInfo, SaveLog::Quiet));
   }
 
+  // An automatic event that never stops being due runs again and again
+  // while the player can only read: scripted play soft-locks there, and a
+  // player does too, even though the screen keeps changing.
+  static constexpr int kLoopRuns = 10;
+  void WatchLoop(int autoEvent) {
+    ++autoRunsWhileBusy_;
+    if (autoEvent != loopEvent_) {
+      loopEvent_ = autoEvent;
+      loopRuns_ = 0;
+    }
+    if (++loopRuns_ == kLoopRuns) {
+      char buf[200];
+      std::snprintf(buf, sizeof buf,
+                    "automatic event %d ran %d times in a row with no tap of the player's between, on map %d: it "
+                    "never stops being due",
+                    autoEvent, loopRuns_, GameManager::playerInfo.mapIndex);
+      Find("loop", buf);
+    }
+  }
+
+  // The game held busy for many times the soft-lock time while automatic
+  // events keep firing (a loop through several events).
+  void WatchBusyWhileEventsFire(bool busy) {
+    if (!busy) {
+      busySince_ = -1;
+      autoRunsWhileBusy_ = 0;
+      busyLoopReported_ = false;
+      return;
+    }
+    if (busySince_ < 0) busySince_ = gameTime_;
+    if (!busyLoopReported_ && gameTime_ - busySince_ > 10 * o_.stuckSeconds && autoRunsWhileBusy_ >= kLoopRuns) {
+      busyLoopReported_ = true;
+      char buf[200];
+      std::snprintf(buf, sizeof buf, "busy for %.0f s of game time while %d automatic events ran, on map %d",
+                    gameTime_ - busySince_, autoRunsWhileBusy_, GameManager::playerInfo.mapIndex);
+      Find("loop", buf);
+    }
+  }
+
   void WatchStuck(StageManager* stage) {
     MaskManager* mask = MaskManager::Instance();
     const bool inGame = app_->Scenes().CurrentSceneIndex() == kGameScene && stage;
     const bool busy = inGame && stage_access::Busy();
     const bool covered = inGame && mask && mask->IsCovered();
+    WatchBusyWhileEventsFire(busy);
     // A line on the screen waits for the player, not for the game: the clock
     // restarts once it is read.
     DialogPanel* dialog = stage ? stage->dialogPanel.Get() : nullptr;
@@ -681,6 +727,11 @@ class Soak {
   double heldSince_ = -1;
   int heldSinceTap_ = 0;
   bool stuckReported_ = false;
+  int loopEvent_ = -1;  // the automatic event run last, and how often in a row
+  int loopRuns_ = 0;
+  double busySince_ = -1;
+  int autoRunsWhileBusy_ = 0;
+  bool busyLoopReported_ = false;
   double emptySince_ = -1;
   int framesSinceTargets_ = 0;
 };

@@ -12,7 +12,9 @@
 // A run watches for what a player would call broken: an error-level log
 // line that is not one of the game's known content diagnostics, a soft-lock
 // (the busy flag or the mask held for more than a minute of game time, or
-// nothing left to tap), and a stored save string that does not read back to
+// nothing left to tap), a loop (one automatic event run again and again with
+// no tap of the player's between, or the game held busy for ten times that
+// while automatic events keep firing), and a stored save string that does not read back to
 // the same state. A crash or sanitizer report ends the process; the seed
 // and tap count given reproduce the run exactly, as everything (the game's
 // generator, the clock, the ad double) is driven from them.
@@ -58,7 +60,7 @@ struct SoakOptions {
 };
 
 struct SoakFinding {
-  std::string kind;     // "error-log", "soft-lock", "save", "start"
+  std::string kind;     // "error-log", "soft-lock", "loop", "save", "start"
   std::string message;
   int tap = 0;          // taps made when it was found
   double gameTime = 0;  // game seconds since the start

@@ -4,7 +4,11 @@
 // read back fails the test with the finding and the taps that led to it
 // (replay them with the `replay` command line of the finding).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -176,6 +180,36 @@ TEST(SoakWatch, AGameHeldBusyIsASoftLock) {
   EXPECT_EQ(r.findings[0].kind, "soft-lock");
   EXPECT_NE(r.findings[0].message.find("busy (held by "), std::string::npos)
       << "the finding names who holds the game: " << r.findings[0].message;
+}
+
+// Content where an automatic event never stops being due: the runner plays
+// it again and again, scripted play soft-locks there, and the soak used to
+// report nothing because the screen kept changing.
+TEST(SoakWatch, AnAutomaticEventThatNeverStopsBeingDueIsALoop) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("youhe-looping-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(std::string(YOUHE_SOURCE_DIR) + "/assets/data", dir);
+  {
+    std::ifstream in(dir / "AutoEvent.json");
+    nlohmann::json events = nlohmann::json::parse(in);
+    // The first room's opening event, due while switch 99 is on; its run no
+    // longer turns the switch off.
+    events["3"]["activationSwitch"] = "";
+    std::ofstream(dir / "AutoEvent.json") << events.dump(1);
+  }
+  SoakOptions o = ChapterOne(3, 400);
+  o.dataDir = dir.string();
+  // Map 1001 with switch 99 on: one switch, no variables, no items, 5 hit
+  // points, phone progress 1001.
+  o.startSave = std::string("00001") + "000990" + "00000" + "000" + "1001" + "05" + "1001";
+  o.stopAtFirst = true;
+  const SoakReport r = RunSoak(o);
+  fs::remove_all(dir);
+  ASSERT_FALSE(r.findings.empty());
+  EXPECT_EQ(r.findings[0].kind, "loop") << Findings(r);
+  EXPECT_NE(r.findings[0].message.find("automatic event 3 ran 10 times in a row"), std::string::npos)
+      << Findings(r);
 }
 
 }  // namespace yh::test

@@ -1,6 +1,8 @@
 #pragma once
 // One log for the whole game: three levels, replaceable sinks. Content
 // errors are logged and the game goes on; nothing here ever throws.
+#include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,15 +33,29 @@ class StderrSink : public LogSink {
   void Write(LogLevel level, std::string_view text) override;
 };
 
-// Appends to a file (in the data directory); flushed per line.
+// Appends to a file (in the data directory); flushed per line. The file is
+// kept to a bounded size: when a line would take it past maxBytes it becomes
+// <path>.1 (the older ones move up to <path>.<keep>, the oldest goes) and a
+// fresh file is started. Only a regular file is used, opened without
+// blocking, so a FIFO or a device at that path cannot hold the game.
 class FileSink : public LogSink {
  public:
-  explicit FileSink(const std::string& path);
+  static constexpr std::size_t kMaxBytes = 2u << 20;
+  static constexpr int kKeep = 3;
+
+  explicit FileSink(const std::string& path, std::size_t maxBytes = kMaxBytes, int keep = kKeep);
   ~FileSink() override;
   bool IsOpen() const { return file_ != nullptr; }
   void Write(LogLevel level, std::string_view text) override;
 
  private:
+  void Open();
+  void Rotate();
+
+  std::string path_;
+  std::size_t maxBytes_;
+  int keep_;
+  std::size_t size_ = 0;
   std::FILE* file_ = nullptr;
 };
 
