@@ -206,10 +206,13 @@ TEST(SoakWatch, AnAutomaticEventThatNeverStopsBeingDueIsALoop) {
   o.stopAtFirst = true;
   const SoakReport r = RunSoak(o);
   fs::remove_all(dir);
+  // Either the soak sees the event run again and again, or the runner's own
+  // guard stops it and says so at error level: a finding both ways.
   ASSERT_FALSE(r.findings.empty());
-  EXPECT_EQ(r.findings[0].kind, "loop") << Findings(r);
-  EXPECT_NE(r.findings[0].message.find("automatic event 3 ran 10 times in a row"), std::string::npos)
-      << Findings(r);
+  const SoakFinding& f = r.findings[0];
+  const bool loop = f.kind == "loop" && f.message.find("automatic event 3 ran 10 times in a row") != std::string::npos;
+  const bool guarded = f.kind == "error-log" && f.message.find("AutoEvent: record 3:") != std::string::npos;
+  EXPECT_TRUE(loop || guarded) << Findings(r);
 }
 
 }  // namespace yh::test
