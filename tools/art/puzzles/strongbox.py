@@ -39,12 +39,25 @@ def iron(s, x, y, w, h, seed, r=16):
 
 
 def safe():
-    """The open safe, 620 x 800: thick iron walls round a dark hollow."""
+    """The open safe, 620 x 800: thick iron walls round a hollow lit from
+    the study's lamp at the upper left, its inner walls in perspective, an
+    iron shelf, rust where the damp got in."""
     s = Svg(620, 800, "ss")
     iron(s, 0, 0, 620, 800, "safe")
-    s.rect(60, 70, 500, 640, fill="#07080a", rx=8)
-    s.rect(60, 70, 500, 640, fill=s.rad(310, 380, 380, [(0, "#1b1d21", 0.8), (1, "#000", 0.9)]), rx=8)
-    s.rect(60, 460, 500, 14, fill=IRON_LIGHT, fill_opacity=0.6)  # a shelf
+    s.path(rounded_rect(6, 6, 608, 788, 14), fill="none", stroke="#8a9098", stroke_width=2, stroke_opacity=0.4)
+    # the hollow: back wall, the side walls and floor receding to it
+    s.rect(60, 70, 500, 640, fill="#0c0d10", rx=8)
+    s.path("M60,70 L140,150 L140,630 L60,710Z", fill=s.lin(60, 0, 140, 0, [(0, "#2a2d33"), (1, "#141519")]))  # left wall, lit
+    s.path("M560,70 L480,150 L480,630 L560,710Z", fill=s.lin(480, 0, 560, 0, [(0, "#0a0b0d"), (1, "#050506")]))  # right wall
+    s.path("M60,70 L560,70 L480,150 L140,150Z", fill="#1a1c20")  # ceiling
+    s.path("M60,710 L560,710 L480,630 L140,630Z", fill=s.lin(0, 630, 0, 710, [(0, "#101114"), (1, "#25272c")]))  # floor
+    s.rect(140, 150, 340, 480, fill=s.lin(0, 150, 0, 630, [(0, "#15161a"), (1, "#0b0c0e")]))  # back wall
+    # the iron shelf across the middle, its edge catching the lamp
+    s.path("M140,440 L480,440 L540,470 L80,470Z", fill="#2c2f35")
+    s.rect(80, 470, 460, 10, fill="#0a0b0d")
+    s.path("M80,470 L540,470", stroke="#8a9098", stroke_width=2, stroke_opacity=0.5)
+    pt.light_cone(s, 40, 60, 300, 520, 30, 200, "#e8d8b0", 0.22, 24)
+    pt.mottle(s, 60, 70, 500, 640, "saferust", "#3a2610", 0.18, 0.03)
     return s
 
 
