@@ -10,6 +10,7 @@ mouth). The hook hangs on its rope with the point at the bottom of its
 sprite; the face that leaps out is the interface's ghost face. Deterministic.
 """
 
+import math
 import os
 import sys
 
@@ -28,24 +29,44 @@ MOUTH = (360, 700)
 
 
 def wall():
+    """The woodshed's mud wall seen close: straw and grit in the daub, damp
+    running down it, lamp light from the left raking across it so every
+    lump throws a shadow, and low in it the hole: a crumbled lip lit on its
+    upper edge and a black that goes back further than the wall is thick."""
     s = Svg(720, 1600, "rbg")
-    s.rect(0, 0, 720, 1600, fill=s.lin(0, 0, 0, 1600, [(0, "#191511"), (0.6, "#221c16"), (1, "#0f0d0b")]))
+    s.rect(0, 0, 720, 1600, fill=s.lin(0, 0, 0, 1600, [(0, "#2a231b"), (0.6, "#342a20"), (1, "#15110d")]))
+    pt.mottle(s, 0, 0, 720, 1500, "mudlumps", "#0a0705", 0.6, 0.02)
+    pt.mottle(s, 0, 0, 720, 1500, "mudlight", "#8a7050", 0.3, 0.035)
     g = rng("mudwall")
-    for _ in range(120):  # straw and grit in the mud
+    for _ in range(160):  # straw and grit in the mud
         x0, y0 = g.uniform(0, 720), g.uniform(0, 1500)
-        s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(-18, 18))},{fmt(g.uniform(-5, 5))}", stroke=ui.PAPER3,
-               stroke_width=fmt(g.uniform(0.8, 1.8)), stroke_opacity=fmt(g.uniform(0.08, 0.25)))
-    ui.ink_wash(s, "mudstain", 0, 0, 720, 1500, "#000", 18, op=(0.08, 0.2), size=(60, 200))
+        s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(-22, 22))},{fmt(g.uniform(-6, 6))}", stroke="#b09a6a",
+               stroke_width=fmt(g.uniform(0.8, 2)), stroke_opacity=fmt(g.uniform(0.1, 0.35)))
+    for _ in range(6):  # damp running down
+        x = g.uniform(40, 680)
+        s.path(brush([(x, g.uniform(0, 300)), (x + g.uniform(-10, 10), g.uniform(700, 1300))], g.uniform(20, 50), (0.2, 1, 0.6, 0.1)),
+               fill="#000", fill_opacity=0.18, filter=pt.blur(s, 10))
+    pt.glow(s, 40, 600, 900, pt.AMBER, 0.16)
     # cracks running from the hole
     for pts in ([(360, 600), (330, 470), (350, 330)], [(470, 720), (600, 760), (700, 700)], [(250, 760), (150, 880), (60, 900)]):
-        s.path(brush(pts, 4, (1, 0.7, 0.2)), fill="#000", fill_opacity=0.7)
+        s.path(brush(pts, 5, (1, 0.7, 0.2)), fill="#050302", fill_opacity=0.8, filter=pt.rough(s, 2, 0.2, 3))
+        s.path(brush([(x + 2, y + 2) for x, y in pts], 2, (1, 0.7, 0.2)), fill="#b09a6a", fill_opacity=0.25)
     cx, cy = MOUTH
-    s.path(blob(rng("hole"), cx, cy + 10, 190, 130, 0.12, 12), fill="#0a0807", fill_opacity=0.9)
+    # the crumbled lip, lit on top, and the dark going in
+    s.path(blob(rng("hole"), cx, cy + 10, 200, 140, 0.14, 14), fill="#1a1410", filter=pt.soft_rough(s, 2, 18, 0.05, 4))
+    s.path(blob(rng("holerim"), cx - 10, cy - 20, 190, 110, 0.14, 14), fill="none", stroke="#8a7050", stroke_width=6,
+           stroke_opacity=0.35, filter=pt.soft_rough(s, 3, 14, 0.06, 5))
     s.path(smooth_closed([(cx - 150, cy + 40), (cx - 120, cy - 70), (cx, cy - 110), (cx + 130, cy - 60), (cx + 160, cy + 50),
-                          (cx + 60, cy + 110), (cx - 70, cy + 105)]), fill=s.rad(cx, cy + 20, 170, [(0, "#000"), (0.8, "#050404"), (1, "#1a1510")]))
-    # the floor's edge and a cold draught of light from the left
-    s.rect(0, 1380, 720, 220, fill="#0b0a09")
-    s.rect(0, 0, 720, 1600, fill=s.rad(0, 400, 700, [(0, ui.MIST, 0.18), (1, ui.MIST, 0)]))
+                          (cx + 60, cy + 110), (cx - 70, cy + 105)]), fill=s.rad(cx, cy + 20, 170, [(0, "#000"), (0.75, "#030202"),
+                                                                                                     (1, "#1a1510")]),
+           filter=pt.soft_rough(s, 1.5, 10, 0.05, 6))
+    for _ in range(14):  # gnaw marks and scratches at the lip
+        a = g.uniform(3.4, 6.0)
+        x, y = cx + math.cos(a) * 160, cy + math.sin(a) * 100
+        s.path(f"M{fmt(x)},{fmt(y)} l{fmt(g.uniform(-8, 8))},{fmt(g.uniform(6, 16))}", stroke="#050302", stroke_width=2,
+               stroke_opacity=0.7, stroke_linecap="round")
+    # the floor's edge
+    s.rect(0, 1380, 720, 220, fill=s.lin(0, 1380, 0, 1600, [(0, "#120e0b"), (1, "#060505")]))
     return s
 
 
