@@ -98,7 +98,7 @@ SPRITES = {"wall": wall, "big_coin": big_coin, "small_coin": small_coin, "hook":
 
 # The painted finish over every piece (grain and wash only where it is
 # opaque), and the room's light on the backgrounds.
-_FINISH = {"wall": dict(lights=[(360, 700, 500, '#e8993d', 0.1), (0, 400, 700, '#6b7480', 0.12)], vignette=0.7)}
+_FINISH = {"wall": dict(lights=[(0, 400, 700, '#6b7480', 0.12)], vignette=0.7)}
 SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
