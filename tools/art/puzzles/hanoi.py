@@ -73,7 +73,7 @@ def cupboard(opened):
             s.circle(x, 270, 7, fill=ui.GOLD, stroke="#2e2416", stroke_width=2)
         # a red paper charm pasted across the seam
         s.path("M262,120 L298,118 L300,214 L264,216Z", fill=ui.VERM, fill_opacity=0.8)
-        s.path(brush([(280, 134), (280, 196)], 4, (0.6, 1, 0.4)), fill=ui.INK, fill_opacity=0.75)
+        pt.vtext(s, 281, 128, "封", 34, ui.INK, pt.BRUSH, op=0.8, ink=True)
     # the base: a drawer band and the small compartment door
     s.rect(44, 500, 472, 212, fill="#120d09")
     wood(s, 60, 516, 440, 180, "base", dark="#17110b", light="#2e2217", r=4)
@@ -180,7 +180,8 @@ for _r in range(5):
 
 # The painted finish over every piece (grain and wash only where it is
 # opaque), and the room's light on the backgrounds.
-_FINISH = {}
+_FINISH = {"cupboard_closed": dict(lights=[(280, 300, 640, "#e8993d", 0.16)]),
+           "cupboard_open": dict(lights=[(280, 300, 640, "#e8993d", 0.16)])}
 SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
