@@ -1234,22 +1234,23 @@ def incense(s, g, x0, y0, w, h, cx, cy, n=0):
 
 
 def pighead(s, g, x0, y0, w, h, cx, cy, clean=False):
-    """A pig's head offering on a red lacquer tray, eyes shut."""
-    s.ellipse(cx, y0 + h * 0.86, w * 0.48, h * 0.1, fill=VERM2, stroke="#2a0a08", stroke_width=1.5)
-    skin = "#a8988a" if clean else "#6b6558"
-    s.path(smooth_closed([(x0 + w * 0.12, y0 + h * 0.8), (x0 + w * 0.08, y0 + h * 0.45), (x0 + w * 0.22, y0 + h * 0.18),
-                          (cx, y0 + h * 0.12), (x0 + w * 0.78, y0 + h * 0.18), (x0 + w * 0.92, y0 + h * 0.45), (x0 + w * 0.88, y0 + h * 0.8)]),
-           fill=skin, stroke="#1a1612", stroke_width=1.5)
-    for sx in (-1, 1):
-        s.path(f"M{fmt(cx + sx * w * 0.22)},{fmt(y0 + h * 0.2)} L{fmt(cx + sx * w * 0.4)},{fmt(y0 + h * 0.02)} L{fmt(cx + sx * w * 0.4)},"
-               f"{fmt(y0 + h * 0.32)}Z", fill=skin, stroke="#1a1612", stroke_width=1.5)
-        s.path(f"M{fmt(cx + sx * w * 0.2)},{fmt(y0 + h * 0.42)} q{fmt(sx * 8)},4 {fmt(sx * 16)},0", fill="none", stroke="#1a1612",
-               stroke_width=2.5, stroke_linecap="round")
-    s.ellipse(cx, y0 + h * 0.66, w * 0.17, h * 0.12, fill="#8a7a6c" if clean else "#5a5248", stroke="#1a1612", stroke_width=1.5)
-    for dx in (-6, 6):
-        s.ellipse(cx + dx, y0 + h * 0.66, 3, 5, fill="#1a1612")
-    if not clean:
-        ink_blots(s, g, x0 + w * 0.15, y0 + h * 0.15, x0 + w * 0.85, y0 + h * 0.6, 8, "#b0a890")
+    """The pig's head offering: the hall panel's own painting
+    (tools/art/puzzles/pighead.py) at the map's size, under its dust until
+    it is wiped."""
+    import os
+    import sys
+    puzzles = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "puzzles")
+    if puzzles not in sys.path:
+        sys.path.insert(0, puzzles)
+    import pighead as ph
+    key = f"ph{int(x0)}{int(y0)}"
+    k = min(w / 520, h / 440)
+    ox, oy = cx - 260 * k, cy - 220 * k
+    parts = [ph.pig_drawing()] + ([] if clean else [ph.dust_drawing()])
+    for i, part in enumerate(parts):
+        body = part.inner().replace('id="' + part.prefix, f'id="{key}{i}_').replace("url(#" + part.prefix, f"url(#{key}{i}_")
+        dx, dy = (0, 0) if i == 0 else (10, 50)
+        s.add(f'<g transform="translate({fmt(ox + dx * k)} {fmt(oy + dy * k)}) scale({k:.4f})">{body}</g>')
 
 
 def bowl(s, g, x0, y0, w, h, cx, cy, fill_="soup"):

@@ -199,6 +199,8 @@ def rag():
 
 
 SPRITES = {"altar": altar, "pig": pig, "dust": dust, "belly_band": belly_band, "rag": rag}
+# The map's offering is this same head (tools/art/chapter1/furniture.py).
+pig_drawing, dust_drawing = pig, dust
 
 
 def template():
