@@ -264,6 +264,7 @@ def map_picture(c, index):
             continue
         pools.append((x, y, w * 0.62 + 18, h * 0.62 + 18, look.accent if kind in LIT_KINDS else look.object_light, look.pool))
     paint.light_map(s, look, pools)
+    paint.shafts_in_air(s, look)
     paint.key_lights(s, look)
     paint.fog(s, look)
     paint.wash(s, look)

@@ -37,13 +37,17 @@ class Look:
     its key lights as (x, y, radius, colour, strength, squash)."""
 
     def __init__(self, lift=0.68, tint=(1.0, 1.0, 1.08), accent=AMBER, fog=(), lights=(), wash=0.22, seed=1,
-                 object_light=PAPER_LIGHT, pool=0.18, shade=0.4, ambient="#4a525e", falls=()):
+                 object_light=PAPER_LIGHT, pool=0.18, shade=0.4, ambient="#4a525e", falls=(), shafts=()):
         self.lift, self.tint, self.accent, self.fog, self.lights, self.wash, self.seed = lift, tint, accent, fog, lights, wash, seed
         self.object_light, self.pool, self.shade = object_light, pool, shade
         # The light map: the room's ambient colour (how much of the painted
         # setting shows in the dark) and where light falls, as (x, y, rx, ry,
         # colour, strength).
         self.ambient, self.falls = ambient, list(falls)
+        # Shafts of light through a window or from a lamp, as four corners,
+        # a colour and a strength: they light what they cross and show faintly
+        # in the air.
+        self.shafts = list(shafts)
 
 
 def scene_begin(s, look, displace=5.0):
@@ -117,7 +121,23 @@ def light_map(s, look, extra=()):
         f = s.blur(max(rx, ry) * 0.3)
         s.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{col}" fill-opacity="{fmt(op)}" '
               f'filter="{f}" style="mix-blend-mode:screen"/>')
+    for *corners, col, op in look.shafts:
+        s.path(_quad(corners), fill=col, fill_opacity=fmt(op), filter=s.blur(22), style="mix-blend-mode:screen")
     s.add("</g>")
+
+
+def _quad(corners):
+    return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in corners) + "Z"
+
+
+def shafts_in_air(s, look):
+    """The shafts as light seen in dusty air: faint, soft, fading toward
+    where they land."""
+    for k, (*corners, col, op) in enumerate(look.shafts):
+        (x0, y0), (x1, y1), (x2, y2), (x3, y3) = corners
+        top, bottom = min(y0, y1), max(y2, y3)
+        grad = s.lin(0, top, 0, bottom, [(0, col, op * 0.5), (1, col, 0)])
+        s.path(_quad(corners), fill=grad, filter=s.blur(14), style="mix-blend-mode:screen")
 
 
 def key_lights(s, look):

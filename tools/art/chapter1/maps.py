@@ -344,9 +344,13 @@ def cinema_back(s):
         fu._wood(s, x0, 540, x1 - x0, 20, 2, "#2e2218", "#120d0a", 0.35)
         for x in range(x0 + 20, x1, 40):
             s.path(f"M{x},{560} V{600}", stroke="#120d0a", stroke_width=4)
-    # rows of seats' shadow on the floor are drawn by the benches; the
-    # booth's beam, faint
-    s.path("M540,480 L170,580 L170,800 Z", fill=s.lin(540, 0, 170, 0, [(0, BONE, 0.08), (1, BONE, 0)]))
+    # the screen: an old cloth hung from the truss, its hem gone grey, a
+    # black border; the beam from the booth lands on it
+    s.path("M160,600 H560", stroke="#0c0a09", stroke_width=8)
+    s.rect(176, 606, 368, 228, fill=s.lin(0, 606, 0, 834, [(0, "#cfcabb"), (1, "#8e8a80")]), stroke="#0a0909", stroke_width=10)
+    sc.stains(s, "1010screen", 190, 620, 530, 820, 7, "#3a3630", (0.08, 0.18), (20, 60))
+    s.path("M184,826 Q360,842 536,826", fill="none", stroke="#5a564e", stroke_width=4, stroke_opacity=0.6)
+    s.path("M540,480 L176,610 L176,830 Z", fill=s.lin(540, 0, 176, 0, [(0, BONE, 0.1), (1, BONE, 0.02)]))
     sc.floor(s, "1010", 1020, "planks", "#141312")
     # the rows nearer the viewer, empty
     fu.bench_row(s, 400, 1200, 560, 1.1)
