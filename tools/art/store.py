@@ -70,7 +70,7 @@ def icon():
         s.path(f"M{fmt(760 - 40 + k * 2)},{fmt(y)} h{fmt(80 - k * 5)}", stroke="#e8993d", stroke_width=4,
                stroke_opacity=fmt(0.5 - k * 0.04), stroke_linecap="round")
     # the character, with a soft ink shadow
-    d = outlines.path("幽", outlines.BRUSH_FILE, 560, 470, 250, vertical=True)
+    d = outlines.path("幽", outlines.BRUSH_FILE, 540, 440, 250, vertical=True)
     s.path(d, fill="#000", fill_opacity=0.6, filter=s.blur(12), transform="translate(8,12)")
     s.path(d, fill=BONE)
     seal(s, 690, 880, 110, "icon")
