@@ -347,7 +347,7 @@ TEST(Check, StartStatesCountAsWriters) {
   o.dataDir = (c.Root() / "data").string();
   o.codeNames = false;
   EXPECT_TRUE(CheckContent(o).Has("W503"));
-  o.startStates.push_back({"chapter two", {31}, {{5, 38}}});
+  o.startStates.push_back({"chapter two", {31}, {{5, 38}}, {}});
   CheckReport r = CheckContent(o);
   EXPECT_FALSE(r.Has("W503")) << Codes(r);
   EXPECT_FALSE(r.Has("W504")) << Codes(r);

@@ -126,7 +126,9 @@ TEST_P(LaterContentSoak, PlaysWithoutFindings) {
   EXPECT_TRUE(r.findings.empty()) << p.heading << ", seed " << p.seed << ":" << Findings(r);
   EXPECT_EQ(r.StartArgument(), o.startName);
   EXPECT_TRUE(r.maps.count(p.lastMap)) << "never reached map " << p.lastMap;
-  if (p.panel) EXPECT_TRUE(r.panelsOpened.count(p.panel)) << "never opened " << p.panel;
+  if (p.panel) {
+    EXPECT_TRUE(r.panelsOpened.count(p.panel)) << "never opened " << p.panel;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, LaterContentSoak, ::testing::ValuesIn(kPoints),

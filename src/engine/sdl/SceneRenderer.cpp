@@ -620,11 +620,14 @@ struct SceneRenderer::Impl {
         if (r.usedFrame != frame) byAge.push_back({r.usedFrame, {path, r.texture}});
     std::sort(byAge.begin(), byAge.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [used, which] : byAge) {
+    for (const auto& entry : byAge) {
       if (spriteTexels <= spriteBudget * 3 / 4) break;
-      auto it = textures.find(which.first);
+      // Not a structured binding: clang cannot capture one in the lambda.
+      const std::string& path = entry.second.first;
+      SDL_Texture* const gone = entry.second.second;
+      auto it = textures.find(path);
       std::erase_if(it->second, [&](const Raster& r) {
-        if (r.texture != which.second) return false;
+        if (r.texture != gone) return false;
         SDL_DestroyTexture(r.texture);
         spriteTexels -= r.texels;
         return true;
