@@ -15,6 +15,7 @@ int RunCheck(int argc, char** argv);    // check DIR [--assets ROOT] [--json]
 int RunPlay(int argc, char** argv);     // play SCRIPT [--data DIR]
 int RunShot(int argc, char** argv);     // shot --template NAME --out FILE
 int RunSoak(int argc, char** argv);     // soak --seed S --taps N [--chapter C]
+int RunProve(int argc, char** argv);    // prove [--chapter N | --save STRING] [--jobs N]
 
 // Reads and parses a play script; false with "youhe-tool TOOL: ..." on stderr.
 bool ReadPlayScript(const char* tool, const std::string& path, PlayScript& script);

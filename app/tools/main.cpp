@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"check", yh::tool::RunCheck, "check DATA_DIR [--assets ASSET_ROOT] [--json]"},
     {"play", yh::tool::RunPlay, "play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT]"},
     {"soak", yh::tool::RunSoak, "soak --seed S --taps N [--chapter C] [--data DATA_DIR] [--assets ASSET_ROOT] [--all]"},
+    {"prove", yh::tool::RunProve, "prove [--chapter N | --save STRING] [--data DATA_DIR] [--assets ASSET_ROOT] [--json] [--jobs N] [--witness DIR]"},
     {"shot", yh::tool::RunShot, "shot --template NAME --out FILE [--assets ROOT] [--size WxH] | shot --map N ..."},
 };
 
