@@ -71,6 +71,12 @@ std::map<std::string, std::vector<Path>> Table() {
       places.push_back(std::string("Place") + p);
     t["TempleObj"] = {Taps("Game/BackGroundCanvas/TempleObj/Frame/Places/", places, "0.55")};
   }
+  // A nesting doll shut on what was put in and opened again, and what it
+  // holds then taken out.
+  for (const char* doll : {"DadDoll", "MomDoll", "SonDoll", "DaughterDoll", "BuddhaDoll"}) {
+    const std::string d = std::string("tap Game/BackGroundCanvas/MatryoshkaDollObj/") + doll;
+    t["MatryoshkaDollObj"].push_back({d, "advance 0.6", "wait-idle 5", d, "advance 0.6", "wait-idle 5", d});
+  }
   return t;
 }
 

@@ -22,6 +22,7 @@
 #include "content/Records.h"
 #include "content/ResManager.h"
 #include "engine/Engine.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -48,6 +49,7 @@
 #include "ui/ItemObj.h"
 #include "ui/MainPanel.h"
 #include "ui/MaskManager.h"
+#include "ui/StageAccess.h"
 
 namespace yh {
 
@@ -390,6 +392,9 @@ class Session {
         Tail(r);
         Harvest(e.coverage, &r);
         r.after = Observe(&e.coverage);
+        if (const char* watch = std::getenv("YOUHE_PROVE_WATCH"); watch && here.obs.context.find(watch) != std::string::npos)
+          std::fprintf(stderr, "prove: in %s: %s -> %s%s\n", here.obs.context.c_str(), move.back().c_str(),
+                       r.after.key == here.obs.key ? "no change" : r.after.context.c_str(), r.stuck.c_str());
         if (walks && IsWalk(here.obs, r)) {
           const int to = MapIndexOf(r.after.memory);
           if (maps.insert(to).second) {
@@ -534,10 +539,10 @@ class Session {
   // its panel plays, so an open panel counts as quiet when nothing else runs.
   static bool Quiet(std::string* what = nullptr) {
     StageManager* stage = StageManager::Instance();
-    const bool panel = stage && stage->gamePanel.Get();
+    const bool panel = stage && stage->OpenPanel();
     std::string w;
-    if (StageManager::autoEventRunning) w += " busy";
-    if (StageManager::searchEvent && !panel) w += " searching";
+    if (stage_access::Busy()) w += " busy";
+    if (stage && stage->Searching() && !panel) w += " searching";
     if (PanelBase::Busy()) w += " panel-busy";
     if (MaskManager* m = MaskManager::Instance(); m && m->IsCovered()) w += " mask-covered";
     if (LineShowing()) w += " line-showing";
@@ -553,7 +558,7 @@ class Session {
       Play({line}, r);
     };
     step("read");
-    int waitedForControls = 0;
+    int waitedForControls = 0, waitedForTweens = 0;
     for (int i = 0; i < 240; ++i) {
       if (LineShowing()) {
         step("read");
@@ -566,8 +571,14 @@ class Session {
         }
         // A panel still playing its own animation offers nothing yet.
         StageManager* stage = StageManager::Instance();
-        Node* panel = stage ? stage->gamePanel.Get() : nullptr;
+        Node* panel = stage ? stage->OpenPanel() : nullptr;
         if (panel && !kEndingPanels.count(panel->Name()) && Controls(panel).empty() && ++waitedForControls < 40) {
+          step("advance 0.5");
+          continue;
+        }
+        // A panel's fades and moves run on after the busy flag is down (a
+        // washed-off hand still fading blocks the page): let them end.
+        if (panel && app_->GetEngine().Tweens().ActiveCount() > 0 && ++waitedForTweens < 8) {
           step("advance 0.5");
           continue;
         }
@@ -588,7 +599,7 @@ class Session {
     const ResManager& reg = ResManager::Instance();
     std::vector<int> owned;
     for (const auto& i : GameManager::playerInfo.itemList) owned.push_back(i.itemIndex);
-    if (Node* panel = stage->gamePanel.Get()) {
+    if (Node* panel = stage->OpenPanel()) {
       std::vector<std::string> controls = Controls(panel);
       for (const auto& c : controls) moves.push_back({"tap " + c});
       // An item is used inside the panel opened by the object its record
@@ -618,13 +629,13 @@ class Session {
       }
       moves.push_back({"event " + n});
     };
-    for (const auto& ref : stage->normalEventObjList) eventMoves(ref.Get());
-    if (SmallMapObj* small = stage->smallMapObj.Get()) {
+    for (const auto& ref : stage->view.normalEventObjList) eventMoves(ref.Get());
+    if (SmallMapObj* small = stage->runner.smallMapObj.Get()) {
       for (const auto& ref : small->normalEventList) eventMoves(ref.Get());
       if (small->exitBtn && ActiveNode(small->exitBtn->GetNode()))
         moves.push_back({"tap " + small->exitBtn->GetNode()->PathFromRoot()});
     }
-    if (stage->newMessage) moves.push_back({"phone"});
+    if (stage->MessageWaiting()) moves.push_back({"phone"});
     return moves;
   }
 
@@ -649,7 +660,7 @@ class Session {
     // and a story panel may leave a small map open over the map.
     if (StageManager* stage = StageManager::Instance()) {
       if (stage->phonePanel.Get()) Walk(*stage->phonePanel.Get()->GetNode(), visit);
-      if (stage->smallMapObj.Get()) Walk(*stage->smallMapObj.Get()->GetNode(), visit);
+      if (stage->runner.smallMapObj.Get()) Walk(*stage->runner.smallMapObj.Get()->GetNode(), visit);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -685,19 +696,19 @@ class Session {
     o.prefs = StoryPrefs();
     std::string signature;
     if (stage) {
-      if (Node* panel = stage->gamePanel.Get()) {
+      if (Node* panel = stage->OpenPanel()) {
         o.context = "panel " + panel->Name();
         if (kEndingPanels.count(panel->Name())) o.ending = panel->Name();
         for (const auto& c : Controls(panel)) signature += " " + c;
-      } else if (stage->smallMapIndex != -1) {
-        o.context = "small " + std::to_string(stage->smallMapIndex);
+      } else if (stage->runner.smallMapIndex != -1) {
+        o.context = "small " + std::to_string(stage->runner.smallMapIndex);
       }
-      if (stage->newMessage) o.context += " message";
+      if (stage->MessageWaiting()) o.context += " message";
       auto shown = [&](EventObj* obj) {
         if (obj && obj->IsShown() && obj->eventData) o.shown.push_back(obj->eventData->index);
       };
-      for (const auto& ref : stage->normalEventObjList) shown(ref.Get());
-      if (SmallMapObj* small = stage->smallMapObj.Get())
+      for (const auto& ref : stage->view.normalEventObjList) shown(ref.Get());
+      if (SmallMapObj* small = stage->runner.smallMapObj.Get())
         for (const auto& ref : small->normalEventList) shown(ref.Get());
     }
     o.key = CanonicalKey(s, o.prefs, o.context + signature);
