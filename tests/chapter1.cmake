@@ -12,3 +12,12 @@ foreach(_run chapter1 chapter1_title chapter1_skips chapter1_guards)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
   set_tests_properties(play_${_run} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# The rooms are heard: every map of the chapter has its bed of sound, and
+# a playthrough walks through all seven of them.
+add_test(NAME play_chapter1_rooms_heard
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
+                 "-DARGS=play;${_chapter1}/chapter1.play;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0
+                 "-DEXPECT_OUT=ambience (7): AmbHall, AmbHouse, AmbRiver, AmbSnow, AmbStove, AmbTemple, AmbWind"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
+set_tests_properties(play_chapter1_rooms_heard PROPERTIES TIMEOUT 300)

@@ -208,6 +208,9 @@ void StageManager::SetMapData() {
   }
   runner.autoEventList = map->autoEvents;
   view.Show(mapIndex, map);
+  // Entered: the audio takes up this room's bed and the state remembers the
+  // map as one that exists (a save never holds a map that was not entered).
+  Bus::Instance().Send(MapShown{mapIndex});
   runner.SearchEvent();
 }
 

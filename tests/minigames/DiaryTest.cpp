@@ -92,9 +92,14 @@ TEST_F(DiaryPanel, FromTheLockToThePhotoByTapsAlone) {
   for (Image* w : diary->wordList) {
     EXPECT_TRUE(w->GetNode()->ActiveInHierarchy());
     // A word written as text shows its ink, never a white box behind it.
-    if (!w->sprite) EXPECT_EQ(w->color.a, 0) << w->GetNode()->Name() << " draws a box";
-    for (auto& child : w->GetNode()->Children())
-      if (Text* t = child->Get<Text>()) EXPECT_EQ(t->color.a, 1) << w->GetNode()->Name();
+    if (!w->sprite) {
+      EXPECT_EQ(w->color.a, 0) << w->GetNode()->Name() << " draws a box";
+    }
+    for (auto& child : w->GetNode()->Children()) {
+      if (Text* t = child->Get<Text>()) {
+        EXPECT_EQ(t->color.a, 1) << w->GetNode()->Name();
+      }
+    }
   }
   EXPECT_TRUE(G().DialogShown());
   ASSERT_TRUE(G().FinishDialog());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "content/ResManager.h"
 #include "engine/Engine.h"
@@ -102,6 +103,21 @@ TEST(StageMaps, EnteringAMapClosesTheOpenSmallMapWithoutItsExitEvents) {
   EXPECT_FALSE(stage->runner.isShowSmallMapPanel);
   EXPECT_EQ(game.Event(51), nullptr);
   EXPECT_FALSE(game.Switch(150)) << "the small map's exit event did not run";
+}
+
+TEST(StageMaps, EveryMapShownIsAnnouncedAndAMissingOneIsNot) {
+  GameHarness game(OnMap(2001));
+  std::vector<int> shown;
+  auto sub = Bus::Instance().Subscribe<MapShown>([&](const MapShown& m) { shown.push_back(m.mapIndex); });
+  ASSERT_TRUE(game.TapEvent(50));
+  ASSERT_TRUE(game.WaitIdle());
+  ASSERT_TRUE(game.TapEvent(51));  // moves to map 2002
+  ASSERT_TRUE(game.FinishDialog());
+  ASSERT_TRUE(game.WaitIdle());
+  ASSERT_EQ(shown, (std::vector<int>{2002})) << "the room's sound and the save listen for it";
+  game.Stage()->OnMoveMap(4040, false);  // no such map: the card, not an entry
+  game.Advance(2);
+  EXPECT_EQ(shown, (std::vector<int>{2002}));
 }
 
 TEST(StageMaps, OnlyAPlayerMapMoveClearsTheSmallMapFlag) {

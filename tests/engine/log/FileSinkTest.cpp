@@ -45,7 +45,9 @@ TEST(FileSink, RotatesIntoAFewFilesOfBoundedSize) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(fs::exists(f.dir / name));
     EXPECT_LE(fs::file_size(f.dir / name), 1000u);
-    if (std::string(name) != "youhe.log") EXPECT_GT(fs::file_size(f.dir / name), 900u) << "full before it rotated";
+    if (std::string(name) != "youhe.log") {
+      EXPECT_GT(fs::file_size(f.dir / name), 900u) << "full before it rotated";
+    }
   }
   EXPECT_FALSE(fs::exists(f.dir / "youhe.log.3")) << "the oldest goes";
   EXPECT_NE(ReadAll(log).find("[info] line 199 of the day\n"), std::string::npos) << "the newest lines are in the file";
