@@ -78,8 +78,19 @@ cd "$work"
 echo "web: building the web libraries into $prefix (once per version)" >&2
 
 # One at a time: one missing version would abort a call naming several.
+# A version the archive lists may still be missing from its pool (a security
+# update not mirrored): then the other versions it lists, newest first.
+fetch() {
+  apt-get source -q "$1" >/dev/null 2>&1 && return 0
+  local v
+  for v in $(apt-cache showsrc "$1" | awk '/^Version:/ {print $2}' | sort -urV); do
+    rm -rf "$work"/"$1"-[0-9]* "$work"/"$1"_*
+    apt-get source -q "$1=$v" >/dev/null 2>&1 && return 0
+  done
+  return 1
+}
 for p in "${SOURCES[@]}"; do
-  apt-get source -q "$p" >/dev/null 2>&1 || { echo "web: apt-get source $p failed" >&2; exit 1; }
+  fetch "$p" || { echo "web: apt-get source $p failed for every version the archive lists" >&2; exit 1; }
 done
 src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 

@@ -118,7 +118,14 @@ class Cursor {
  public:
   Cursor(std::string_view text, std::string& error) : text_(text), error_(error) {}
 
-  bool Take(int width, const char* what, int& value) { return TakeImpl(width, what, value); }
+  // A minus sign reads, but only a variable value (`signedValue`) keeps it:
+  // any other field is held at zero, which is what the writer puts there, so
+  // the state read writes back as it was read.
+  bool Take(int width, const char* what, int& value, bool signedValue = false) {
+    if (!TakeImpl(width, what, value)) return false;
+    if (!signedValue && value < 0) value = 0;
+    return true;
+  }
   bool PeekIs(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
 
  private:
@@ -173,7 +180,7 @@ bool ReadSaveString(std::string_view text, SaveData& out, std::string& error, Sa
   for (int i = 0; i < n; ++i) {
     int index = 0, value = 0;
     if (!c.Take(5, "变量编号", index)) return false;
-    bool ok = c.PeekIs('-') ? c.Take(3, "变量值", value) : c.Take(2, "变量值", value);
+    bool ok = c.PeekIs('-') ? c.Take(3, "变量值", value, true) : c.Take(2, "变量值", value, true);
     if (!ok) return false;
     if (!out.variableList.TryAdd(index, value)) {
       error = "变量" + std::to_string(index) + "重复出现";

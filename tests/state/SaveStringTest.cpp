@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every field is a decimal integer with an optional leading minus sign, not
-// only the variable values the writer signs: such a save reads as it stands
-// instead of sending the player to recovery.
+// only the variable values the writer signs: such a save reads instead of
+// sending the player to recovery. Outside a variable value the number is
+// held at zero, as the writer would write it, so it writes back as read.
 TEST(SaveString, MinusSignReadsInEveryField) {
   struct Case {
     const char* name;
@@ -112,11 +113,11 @@ TEST(SaveString, MinusSignReadsInEveryField) {
     std::function<void(const SaveData&)> check;
   };
   const Case cases[] = {
-      {"hp", Example("100404", "1004-4"), [](const SaveData& r) { EXPECT_EQ(r.selfHp, -4); }},
-      {"map", Example("1004", "-004"), [](const SaveData& r) { EXPECT_EQ(r.mapIndex, -4); }},
-      {"phone", Example("041002", "04-002"), [](const SaveData& r) { EXPECT_EQ(r.showMessage, -2); }},
-      {"switch number", Example("000120", "-00120"), [](const SaveData& r) { EXPECT_TRUE(r.switchList.Find(-12)); }},
-      {"item count",  Example("007021", "007-21"), [](const SaveData& r) { EXPECT_EQ(r.itemList.at(0).itemCount, -2); }},
+      {"hp", Example("100404", "1004-4"), [](const SaveData& r) { EXPECT_EQ(r.selfHp, 0); }},
+      {"map", Example("1004", "-004"), [](const SaveData& r) { EXPECT_EQ(r.mapIndex, 0); }},
+      {"phone", Example("041002", "04-002"), [](const SaveData& r) { EXPECT_EQ(r.showMessage, 0); }},
+      {"switch number", Example("000120", "-00120"), [](const SaveData& r) { EXPECT_TRUE(r.switchList.Find(0)); }},
+      {"item count",  Example("007021", "007-21"), [](const SaveData& r) { EXPECT_EQ(r.itemList.at(0).itemCount, 0); }},
       {"negative entry count reads as none", "-0001" "00000" "000" "1000051001",
        [](const SaveData& r) { EXPECT_EQ(r.switchList.size(), 0u); EXPECT_EQ(r.mapIndex, 1000); }},
       {"negative item count reads as none", "00000" "00000" "-01" "1000051001",
@@ -128,7 +129,24 @@ TEST(SaveString, MinusSignReadsInEveryField) {
     std::string error;
     ASSERT_TRUE(ReadSaveString(c.text, read, error, SaveLog::Quiet)) << c.text << ": " << error;
     c.check(read);
+    // Written back, it reads as the same state (the save fuzzer's rule).
+    const std::string written = WriteSaveString(read, SaveLog::Quiet);
+    SaveData again;
+    ASSERT_TRUE(ReadSaveString(written, again, error, SaveLog::Quiet)) << written << ": " << error;
+    EXPECT_EQ(again, read) << written;
+    EXPECT_EQ(WriteSaveString(again, SaveLog::Quiet), written);
   }
+}
+
+TEST(SaveString, ANegativeMapFromTheFuzzerWritesBackAsRead) {
+  // Found by the save fuzzer: a map read as -38 was written as 0000.
+  SaveData read;
+  std::string error;
+  ASSERT_TRUE(ReadSaveString("0000000000000-03890030274855", read, error, SaveLog::Quiet)) << error;
+  EXPECT_EQ(read.mapIndex, 0);
+  SaveData again;
+  ASSERT_TRUE(ReadSaveString(WriteSaveString(read, SaveLog::Quiet), again, error, SaveLog::Quiet)) << error;
+  EXPECT_EQ(again, read);
 }
 
 TEST(SaveString, ReadValuesAtTheEdgesOfTheirFields) {

@@ -35,11 +35,15 @@
     arguments: ["--data-dir", DATA],
     preRun: [function () {
       // The folder is the player's own: not writable by anyone else.
+      // (a mount point takes the file system's own mode, so it is set again
+      // once mounted and once the stored copy is read in)
       FS.mkdir(DATA, 0o700);
       FS.mount(IDBFS, {}, DATA);
+      FS.chmod(DATA, 0o700);
       Module.addRunDependency("youhe-storage");
       FS.syncfs(true, function (err) {
         if (err) console.warn("youhe: reading the browser's storage failed", err);
+        FS.chmod(DATA, 0o700);
         Module.removeRunDependency("youhe-storage");
       });
     }],
