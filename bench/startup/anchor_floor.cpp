@@ -15,6 +15,8 @@
 #include <string.h>
 #include <time.h>
 
+#include <chrono>
+
 static SDL_Texture* Load(SDL_Renderer* r, const char* dir, const char* file) {
   char path[4096];
   snprintf(path, sizeof path, "%s/%s", dir, file);
@@ -88,11 +90,12 @@ int main(int argc, char** argv) {
     if (!shown) {
       shown = 1;
       if (marker && *marker) {
-        struct timespec ts;
-        clock_gettime(CLOCK_REALTIME, &ts);
+        // The wall clock, as the game writes it (CLOCK_REALTIME on Linux).
+        const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch()).count();
         FILE* f = fopen(marker, "w");
         if (f) {
-          fprintf(f, "%lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+          fprintf(f, "%lld\n", now);
           fclose(f);
         }
       }

@@ -46,9 +46,9 @@ def load(number, path):
     if os.path.dirname(os.path.abspath(path)) == HERE:
         module = importlib.import_module(f"chapter{number}")
     else:
-        spec = importlib.util.spec_from_file_location(f"chapter{number}", path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(f"chapter{number}", path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
     if not callable(getattr(module, "build", None)):
         raise SystemExit(f"build_data: {path} has no build(c)")
     return module

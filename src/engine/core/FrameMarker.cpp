@@ -1,19 +1,19 @@
 #include "engine/core/FrameMarker.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "engine/log/Log.h"
 
 namespace yh {
 
 long long WallClockNanoseconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+  // The system clock is the wall clock (CLOCK_REALTIME on Linux).
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 FrameMarker FrameMarker::FromEnvironment() {
