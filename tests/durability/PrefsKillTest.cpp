@@ -5,31 +5,30 @@
 // long runs), YOUHE_DURABILITY_SEED replays one sequence of moments.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "KillChild.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 
 namespace yh {
 namespace {
+
+using test::EnvInt;
+using test::IntegrityCheck;
+using test::KillChildAt;
 
 namespace fs = std::filesystem;
 
@@ -108,35 +107,6 @@ std::string Describe(const Stored& v) {
   return "string of " + std::to_string(s.size()) + " chars \"" + s.substr(0, 16) + (s.size() > 16 ? "...\"" : "\"");
 }
 
-std::string IntegrityCheck(const std::string& path) {
-  // A kill before the very first open leaves no file at all (seen on slow
-  // sanitizer runs): nothing was stored, so there is nothing to damage.
-  if (!fs::exists(path)) return "ok";
-  sqlite3* db = nullptr;
-  std::string verdict;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    verdict = std::string("cannot open: ") + sqlite3_errmsg(db);
-  } else {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(stmt, 0);
-        verdict += t ? reinterpret_cast<const char*>(t) : "";
-      }
-    } else {
-      verdict = std::string("cannot check: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close_v2(db);
-  return verdict;
-}
-
-int EnvInt(const char* name, int def) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : def;
-}
-
 struct Kill {
   int64_t lastConfirmed = -1;  // -1: not one write confirmed
 };
@@ -145,49 +115,7 @@ struct Kill {
 // confirmed write when `afterFirstWrite`), kills it, and collects what it
 // confirmed.
 Kill KillWriterAt(const std::string& path, int run, std::chrono::microseconds delay, bool afterFirstWrite) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    RunWriter(path, run, fds[1]);
-  }
-  close(fds[1]);
-  Kill result;
-  std::vector<char> pending;
-  auto drain = [&](int timeoutMs) {
-    pollfd p{fds[0], POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) <= 0) return false;
-    char buf[4096];
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n <= 0) return false;
-    pending.insert(pending.end(), buf, buf + n);
-    while (pending.size() >= sizeof(uint64_t)) {
-      uint64_t step;
-      std::memcpy(&step, pending.data(), sizeof step);
-      pending.erase(pending.begin(), pending.begin() + sizeof step);
-      result.lastConfirmed = static_cast<int64_t>(step);
-    }
-    return true;
-  };
-  if (pid > 0) {
-    if (afterFirstWrite) {
-      auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (result.lastConfirmed < 0 && std::chrono::steady_clock::now() < giveUp) drain(100);
-    }
-    // Keep reading while waiting so a full pipe never stalls the writer.
-    auto until = std::chrono::steady_clock::now() + delay;
-    while (std::chrono::steady_clock::now() < until) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-      if (!drain(static_cast<int>(left.count())) && left.count() == 0) std::this_thread::sleep_until(until);
-    }
-    kill(pid, SIGKILL);
-    while (drain(1000)) {
-    }
-    waitpid(pid, nullptr, 0);
-  }
-  close(fds[0]);
-  return result;
+  return {KillChildAt([&](int fd) { RunWriter(path, run, fd); }, delay, afterFirstWrite)};
 }
 
 TEST(PrefsDurability, EveryKillLeavesAnIntactStoreWithConfirmedValues) {

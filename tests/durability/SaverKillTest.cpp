@@ -6,23 +6,17 @@
 // replays one sequence of moments.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "KillChild.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "harness/GameHarness.h"
 #include "state/DataLoader.h"
@@ -88,74 +82,10 @@ Stored ReadStored(const Prefs& prefs) {
   return s;
 }
 
-std::string IntegrityCheck(const std::string& path) {
-  if (!fs::exists(path)) return "ok";  // killed before the store was created
-  sqlite3* db = nullptr;
-  std::string verdict;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    verdict = std::string("cannot open: ") + sqlite3_errmsg(db);
-  } else {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(stmt, 0);
-        verdict += t ? reinterpret_cast<const char*>(t) : "";
-      }
-    } else {
-      verdict = std::string("cannot check: ") + sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close_v2(db);
-  return verdict;
-}
-
-int EnvInt(const char* name, int def) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : def;
-}
-
 // Starts the game, waits for its first confirmed frame, lets it run for
 // `delay` more, kills it; the last frame it confirmed (-1: none).
 int64_t KillGameAt(const std::string& path, std::chrono::microseconds delay) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    RunGame(path, fds[1]);
-  }
-  close(fds[1]);
-  int64_t last = -1;
-  std::vector<char> pending;
-  auto drain = [&](int timeoutMs) {
-    pollfd p{fds[0], POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) <= 0) return false;
-    char buf[4096];
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n <= 0) return false;
-    pending.insert(pending.end(), buf, buf + n);
-    while (pending.size() >= sizeof(int64_t)) {
-      std::memcpy(&last, pending.data(), sizeof last);
-      pending.erase(pending.begin(), pending.begin() + sizeof last);
-    }
-    return true;
-  };
-  if (pid > 0) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (last < 0 && std::chrono::steady_clock::now() < giveUp) drain(100);
-    auto until = std::chrono::steady_clock::now() + delay;
-    while (std::chrono::steady_clock::now() < until) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-      if (!drain(static_cast<int>(left.count())) && left.count() == 0) std::this_thread::sleep_until(until);
-    }
-    kill(pid, SIGKILL);
-    while (drain(1000)) {
-    }
-    waitpid(pid, nullptr, 0);
-  }
-  close(fds[0]);
-  return last;
+  return KillChildAt([&](int fd) { RunGame(path, fd); }, delay, true, std::chrono::seconds(30));
 }
 
 TEST(SaverDurability, EveryKillLeavesTheSaveOfTheLastConfirmedFrameOrOfTheFrameUnderWay) {
