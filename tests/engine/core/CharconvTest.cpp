@@ -19,30 +19,28 @@ TEST(PortableCharconv, ReadsLikeTheStandardLibrary) {
                          "-0",    "0x1A",   "+1",     " 1",     "",         "-",      "e5",      "1e",   "1e+",
                          "1e40",  "1e400",  "-1e400", "1e-50",  "inf",      "nan",    "3.40282347e38",
                          "123456789012345678901234567890", "7,8", "2.5 3.5", "1.17549435e-38"};
-  for (const char* t : texts) {
+  // Both forms read the same text into the same type; each must agree.
+  auto same = [](const char* t, auto type) {
+    using T = decltype(type);
     const char* end = t + std::strlen(t);
-    for (bool single : {true, false}) {
-      SCOPED_TRACE(std::string(t) + (single ? " (float)" : " (double)"));
-      if (single) {
-        float a = 42, b = 42;
-        auto ra = std::from_chars(t, end, a);
-        auto rb = PortableFromChars(t, end, b);
-        EXPECT_EQ(rb.ec, ra.ec);
-        if (ra.ec == std::errc()) {
-          EXPECT_EQ(rb.ptr - t, ra.ptr - t);
-          if (std::isnan(a)) EXPECT_TRUE(std::isnan(b)); else EXPECT_EQ(b, a);
-        }
-      } else {
-        double a = 42, b = 42;
-        auto ra = std::from_chars(t, end, a);
-        auto rb = PortableFromChars(t, end, b);
-        EXPECT_EQ(rb.ec, ra.ec);
-        if (ra.ec == std::errc()) {
-          EXPECT_EQ(rb.ptr - t, ra.ptr - t);
-          if (std::isnan(a)) EXPECT_TRUE(std::isnan(b)); else EXPECT_EQ(b, a);
-        }
-      }
+    T a = 42, b = 42;
+    auto ra = std::from_chars(t, end, a);
+    auto rb = PortableFromChars(t, end, b);
+    EXPECT_EQ(rb.ec, ra.ec);
+    if (ra.ec != std::errc()) return;
+    EXPECT_EQ(rb.ptr - t, ra.ptr - t);
+    if (std::isnan(a))
+      EXPECT_TRUE(std::isnan(b));
+    else
+      EXPECT_EQ(b, a);
+  };
+  for (const char* t : texts) {
+    {
+      SCOPED_TRACE(std::string(t) + " (float)");
+      same(t, 0.f);
     }
+    SCOPED_TRACE(std::string(t) + " (double)");
+    same(t, 0.0);
   }
 }
 
