@@ -228,6 +228,17 @@ def events_of_map(c, index):
     return [int(n) for n in m["normalEvent"].split("|")] if m["normalEvent"] else []
 
 
+def icons_of_map(c, index):
+    """(kind, x, y, w, h) of each drawn object of the map, in event order,
+    at its place on the screen."""
+    for n in events_of_map(c, index):
+        icon = chapter1.ICONS.get(n)
+        if icon:
+            kind, w, h = icon
+            x, y = to_screen(_pos(c, n))
+            yield kind, x, y, w, h
+
+
 # --- maps -----------------------------------------------------------------------
 
 def map_picture(c, index):
@@ -237,12 +248,7 @@ def map_picture(c, index):
     paint.scene_begin(s, look)
     maps.BACK[index](s)
     drawn = []
-    for n in events_of_map(c, index):
-        icon = chapter1.ICONS.get(n)
-        if not icon:
-            continue
-        kind, w, h = icon
-        x, y = to_screen(_pos(c, n))
+    for kind, x, y, w, h in icons_of_map(c, index):
         # the furniture itself lives in the map; changing objects come as
         # icons. Several events may share one piece (one per story step):
         # it is drawn once.
@@ -254,12 +260,7 @@ def map_picture(c, index):
     paint.scene_end(s)
     # light falls on each thing the player may touch, furniture or not
     pools = []
-    for n in events_of_map(c, index):
-        icon = chapter1.ICONS.get(n)
-        if not icon:
-            continue
-        kind, w, h = icon
-        x, y = to_screen(_pos(c, n))
+    for kind, x, y, w, h in icons_of_map(c, index):
         if any(abs(x - p[0]) < 1 and abs(y - p[1]) < 1 for p in pools):
             continue
         pools.append((x, y, w * 0.62 + 18, h * 0.62 + 18, look.accent if kind in LIT_KINDS else look.object_light, look.pool))
@@ -317,13 +318,9 @@ def light_picture(c, index):
     s = Svg(W, H, f"L{index}")
     for x, y, r, col, op, squash in ROOM_LIGHT.get(index, []):
         s.ellipse(x, y, r, r * squash, fill=s.rad(x, y, r, [(0, col, op), (0.5, col, op * 0.4), (1, col, 0)]))
-    for n in events_of_map(c, index):
-        icon = chapter1.ICONS.get(n)
-        if not icon or icon[0] not in LIGHT_SPOTS:
-            continue
-        x, y = to_screen(_pos(c, n))
-        for fx, fy, r, op in LIGHT_SPOTS[icon[0]]:
-            lx, ly = x + fx * icon[1], y + fy * icon[2]
+    for kind, x, y, w, h in icons_of_map(c, index):
+        for fx, fy, r, op in LIGHT_SPOTS.get(kind, ()):
+            lx, ly = x + fx * w, y + fy * h
             s.circle(lx, ly, r, fill=s.rad(lx, ly, r, [(0, GLOW, op), (0.3, AMBER, op * 0.45), (1, AMBER, 0)]))
     return s
 
