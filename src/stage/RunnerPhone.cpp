@@ -30,7 +30,10 @@ void AutoEventRunner::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) 
   // A message can come due right after a map change, while the screen is
   // still covered; the player must see the shaking phone to go on.
   Bus::Instance().Send(HideMask{});
-  if (MainPanel* panel = stage_.mainPanel.Get()) panel->PhoneShake();
+  if (MainPanel* panel = stage_.mainPanel.Get()) {
+    panel->PhoneShake();
+    panel->SetUnread(true);
+  }
 }
 
 void AutoEventRunner::OnPhoneClick() {
@@ -50,6 +53,7 @@ void AutoEventRunner::OnPhoneClick() {
   if (targetData) GameManager::playerInfo.showMessage = targetData->showPhoneImg;
   auto opened = [this] {
     newMessage = false;
+    if (MainPanel* panel = stage_.mainPanel.Get()) panel->SetUnread(false);
     OnAutoEventEnd();
   };
   if (!phoneImg) {

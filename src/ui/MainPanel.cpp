@@ -101,6 +101,8 @@ void MainPanel::Awake() {
   Bind(deathTips, "DeathTips");
   Bind(reviveBtn, "DeathTips/ReviveBtn");
   Bind(phoneBtn, "PhoneBtn");
+  unreadDot = FindNode("PhoneBtn/UnreadDot");
+  if (unreadDot) unreadDot->SetActive(false);
   Bind(tipsBtn, "TipsBtn");
   Bind(settingBtn, "SettingBtn");
   Bind(clickMaskBtn, "ClickMaskBtn");
@@ -289,6 +291,10 @@ void MainPanel::PausePhoneShake() {
   Tw::KillById(kShakeId);
   // A killed shake leaves the button wherever it was: put it back.
   if (wasShaking && phoneBtn) phoneBtn->GetNode()->localPosition = phoneRest_;
+}
+
+void MainPanel::SetUnread(bool unread) {
+  if (unreadDot) unreadDot->SetActive(unread);
 }
 
 void MainPanel::ShowTips() {

@@ -56,6 +56,7 @@ class MainPanel : public Component {
   Node* deathTips = nullptr;
   Button* reviveBtn = nullptr;
   Button* phoneBtn = nullptr;
+  Node* unreadDot = nullptr;  // optional "PhoneBtn/UnreadDot": shown while a message waits unread
   Button* tipsBtn = nullptr;
   Button* settingBtn = nullptr;
   Node* settingPanel = nullptr;
@@ -89,6 +90,8 @@ class MainPanel : public Component {
   void OnDeath(std::function<void()> callback);
   void PhoneShake();
   void PausePhoneShake();
+  // The phone button's red dot: on while a message waits to be opened.
+  void SetUnread(bool unread);
   void ShowTips();
   void UpdateTips();
   void SetTipsData();

@@ -45,6 +45,7 @@ TEST(PhoneMessage, EventObjectsRefuseTapsUntilTheWaitingMessageIsOpened) {
 
   RunScript(game, R"(
     expect message on
+    expect shown Game/UIRoot/MainPanel/PhoneBtn/UnreadDot   # the red dot: unread
     expect idle                 # nothing runs: the game waits for the player
     event 10                    # refused while the message waits
     advance 1
@@ -56,6 +57,7 @@ TEST(PhoneMessage, EventObjectsRefuseTapsUntilTheWaitingMessageIsOpened) {
     expect shown Game/PhonePanel/MessageImg   # the message's own picture, as it arrives
     settle
     expect message off
+    expect hidden Game/UIRoot/MainPanel/PhoneBtn/UnreadDot  # read: the dot goes
     expect var 950 1
     expect var 951 1
     expect hidden PhonePanel    # the event after the message closed it
@@ -65,6 +67,19 @@ TEST(PhoneMessage, EventObjectsRefuseTapsUntilTheWaitingMessageIsOpened) {
     expect switch 101 on
   )");
   EXPECT_EQ(GameManager::playerInfo.showMessage, 7);
+}
+
+TEST(PhoneMessage, TheButtonShowsNoUnreadDotWithoutAMessageAndTheHomeScreenCoversTheMap) {
+  GameHarness game({.setup = [](SaveData& s) { s.mapIndex = 2001; }, .startScene = false});
+  ASSERT_TRUE(game.StartGame());
+  RunScript(game, R"(
+    expect message off
+    expect hidden Game/UIRoot/MainPanel/PhoneBtn/UnreadDot
+    phone
+    advance 0.5
+    expect shown Game/PhonePanel/HomeImg
+    expect hidden Game/UIRoot/MainPanel/PhoneBtn/UnreadDot
+  )");
 }
 
 }  // namespace

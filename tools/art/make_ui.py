@@ -279,7 +279,16 @@ def phone_button():
     s.path(rounded_rect(40, 26, 40, 68, 8), fill="#1a1d22", stroke=BONE, stroke_width=3)
     s.rect(45, 35, 30, 44, fill=s.lin(0, 35, 0, 79, [(0, "#4d6b72"), (1, "#1f3034")]))
     s.circle(60, 86, 3, fill=BONE)
-    s.circle(80, 30, 9, fill=VERM, stroke=INK, stroke_width=2)
+    return s
+
+
+def unread_dot():
+    """The phone button's unread mark, shown by the game only while a
+    message waits (it is not part of the button)."""
+    s = Svg(28, 28, "u")
+    s.circle(14, 15, 12, fill="#000", fill_opacity=0.45)
+    s.circle(14, 14, 11, fill=s.rad(11, 10, 13, [(0, "#e0493c"), (1, VERM)]), stroke=INK, stroke_width=2)
+    s.circle(10.5, 10.5, 3, fill="#f6d2c4", fill_opacity=0.55)
     return s
 
 
@@ -865,6 +874,7 @@ UI = {
     "heart_empty": lambda: heart(False),
     "phone_button": phone_button,
     "phone_frame": phone_frame,
+    "unread_dot": unread_dot,
     "hint_button": hint_button,
     "hint_book": hint_book,
     "page_prev": lambda: page_arrow(False),

@@ -135,7 +135,12 @@ def chapter_card(n, locked):
     s.path(rounded_rect(12, 12, CW - 24, CH - 24, 11), fill="none", stroke=pt.GOLD, stroke_width=2, stroke_opacity=0.9)
     s.path(rounded_rect(16, 16, CW - 32, CH - 32, 9), fill="none", stroke="#6f5a36", stroke_width=1, stroke_opacity=0.7)
     if locked:
+        # the chain stays inside the gold line, as if it were wound through
+        # the frame and not lying over it
+        s.begin(clip_path=pt.clip(s, rounded_rect(17, 17, CW - 34, CH - 34, 9)))
         chain(s)
+        s.end()
+        s.path(rounded_rect(16, 16, CW - 32, CH - 32, 9), fill="none", stroke="#6f5a36", stroke_width=1.4, stroke_opacity=0.8)
     return s
 
 

@@ -80,6 +80,38 @@ def lock_screen():
     return s
 
 
+def home_screen():
+    """The phone open on its home screen, under the menu the game lays over
+    its foot (消息 相机 返回): the river wallpaper, the date of the night, and
+    a dark dock so the buttons sit on something. Opaque: the map never shows
+    through the glass."""
+    s = Svg(W, H, "hhome")
+    wallpaper(s, "home")
+    s.rect(0, 0, W, 44, fill="#000", fill_opacity=0.35)
+    for k in range(4):
+        s.rect(352 + k * 9, 30 - k * 5, 6, 6 + k * 5, rx=1, fill=SCREEN_INK if k == 0 else "#4a5258")
+    s.path(rounded_rect(430, 16, 40, 18, 4), fill="none", stroke=SCREEN_INK, stroke_width=2, stroke_opacity=0.8)
+    s.rect(472, 21, 4, 8, fill=SCREEN_INK, fill_opacity=0.8)
+    s.rect(433, 19, 6, 12, fill=pt.VERM)
+    pt.text(s, 424, 31, "3%", 15, pt.VERM, pt.SCREEN, "end")
+    pt.text(s, 26, 30, "无服务", 17, SCREEN_INK, pt.SCREEN, "start", op=0.7)
+    pt.text(s, 40, 130, "腊月初六", 40, SCREEN_INK, pt.SCREEN, "start", weight="300", op=0.9)
+    pt.text(s, 42, 170, "星期四　周家湾　小雪", 20, SCREEN_INK, pt.SCREEN, "start", op=0.6)
+    # the one notification left on the screen, from a week ago
+    top = 390
+    s.path(rounded_rect(30, top, 460, 92, 18), fill="#0c1114", fill_opacity=0.86, stroke="#2a3338", stroke_width=1.2)
+    avatar(s, 72, top + 46, 22)
+    pt.text(s, 108, top + 36, "爸", 20, SCREEN_INK, pt.SCREEN, "start", weight="bold", op=0.9)
+    pt.text(s, 470, top + 36, "七天前", 15, "#7d878d", pt.SCREEN, "end")
+    pt.text(s, 108, top + 68, "已读：爸，这周不回去了。", 18, "#9aa4a9", pt.SCREEN, "start")
+    # the dock under the game's three buttons
+    s.rect(0, 700, W, 220, fill=s.lin(0, 700, 0, 920, [(0, "#05080a", 0), (0.35, "#05080a", 0.72), (1, "#030506", 0.9)]))
+    s.path(rounded_rect(14, 740, W - 28, 128, 30), fill="#101619", fill_opacity=0.55, stroke="#2a3338", stroke_width=1)
+    s.path(rounded_rect(W / 2 - 70, 892, 140, 6, 3), fill=SCREEN_INK, fill_opacity=0.4)
+    pt.grain(s, 0, 0, W, H, "homescreen", 0.06, 1.2, 0.3)
+    return s
+
+
 def water(s, g):
     """River water running down the glass: drops, and the trails they leave."""
     for _ in range(34):
@@ -155,6 +187,6 @@ def message(n):
     return s
 
 
-SPRITES = {"1001": lock_screen}
+SPRITES = {"1001": lock_screen, "home": home_screen}
 for _n in MESSAGES:
     SPRITES[str(_n)] = (lambda n=_n: message(n))
