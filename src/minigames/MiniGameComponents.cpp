@@ -14,6 +14,7 @@
 #include "minigames/HoldButton.h"
 #include "minigames/Magazine.h"
 #include "minigames/MatryoshkaDoll.h"
+#include "minigames/ObjectSearch.h"
 #include "minigames/PasswordBox.h"
 #include "minigames/PigHead.h"
 #include "minigames/RatHole.h"
@@ -51,6 +52,7 @@ void RegisterMiniGameComponents(TemplateRegistry& reg) {
   CameraDiaryGame::Register(reg);
   MagazineGame::Register(reg);
   TheEightTrigrams::Register(reg);
+  ObjectSearchGame::Register(reg);
 }
 
 }  // namespace yh

@@ -43,6 +43,7 @@ MODULES = [
     "clock", "desk", "diary", "dolls", "hanoi", "passwordbox", "pighead", "projector", "rathole", "readers",
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
     "trigrams",
+    "search",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]
