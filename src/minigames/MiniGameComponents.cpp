@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "minigames/CameraDiary.h"
 #include "minigames/CameraGame.h"
+#include "minigames/ChessRoom.h"
 #include "minigames/Clock.h"
 #include "minigames/Desk.h"
 #include "minigames/Diary.h"
@@ -53,6 +54,7 @@ void RegisterMiniGameComponents(TemplateRegistry& reg) {
   MagazineGame::Register(reg);
   TheEightTrigrams::Register(reg);
   ObjectSearchGame::Register(reg);
+  ChessRoom::Register(reg);
 }
 
 }  // namespace yh

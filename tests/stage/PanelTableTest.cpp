@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // Template names of table rows whose panel is not built yet.
 const std::set<std::string> kNotYetBuilt = {
     "MazeObj", "DistributionBoxObj",
-    "ChangingFacesObj", "VasePicturePuzzleObj", "ChessGameObj", "VasesGameObj", "BlessingGameObj",
+    "ChangingFacesObj", "VasePicturePuzzleObj", "VasesGameObj", "BlessingGameObj",
     "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj",
     "MapGameObj", "HangingPicturesGame", "CalculatorGame", "Ending2Obj", "DaughterDiaryObj",
     "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",

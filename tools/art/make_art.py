@@ -44,6 +44,7 @@ MODULES = [
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
     "trigrams",
     "search",
+    "chess",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]
