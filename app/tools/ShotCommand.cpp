@@ -74,6 +74,8 @@ int Usage() {
       "  --no-save                     store no save (the title then offers the chapter choice)\n"
       "  --script FILE                 a play script run before the picture (its setup lines apply too)\n"
       "  --panel NAME                  (map) open a panel by its name (Hanoi), template or number\n"
+      "  --inside FILE                 (with --panel) a play script run once the panel is open: a panel half\n"
+      "                                done, solved or skipped\n"
       "  --pref KEY=VALUE              a stored preference (a whole number is stored as one)\n"
       "  --after SECONDS               game time before the picture (template 0.1, map 1.5)\n"
       "  --report                      list buttons under 88x88 design pixels and buttons covered by others\n"
@@ -87,7 +89,7 @@ int Usage() {
 }
 
 struct ShotArgs {
-  std::string templ, out, assets = "assets", data, save, script, panel;
+  std::string templ, out, assets = "assets", data, save, script, panel, inside;
   bool noSave = false;
   bool report = false;
   bool objects = false;
@@ -145,6 +147,8 @@ int ParseArgs(int argc, char** argv, ShotArgs& a) {
       if (!value(a.script)) return Usage();
     } else if (arg == "--panel") {
       if (!value(a.panel)) return Usage();
+    } else if (arg == "--inside") {
+      if (!value(a.inside)) return Usage();
     } else if (arg == "--map") {
       if (!value(v) || !ParseInt(v, a.map) || a.map < 0) {
         std::fprintf(stderr, "youhe-tool shot: --map wants a map number, e.g. 1000\n");
@@ -394,6 +398,12 @@ std::string ShowMap(const ShotArgs& a, GameApp& app, const PlayScript& script, P
     StageManager* stage = StageManager::Instance();
     if (!stage || !stage->SetGamePanel(static_cast<GamePanel>(panel->value)))
       return std::string("panel ") + panel->name + " could not be opened";
+    if (!a.inside.empty()) {
+      PlayScript inside;
+      if (!ReadPlayScript("shot", a.inside, inside)) return "could not read " + a.inside;
+      runner.Advance(0.5f);  // the opening mask lifts
+      if (auto failure = runner.Run(inside)) return a.inside + ": " + failure->Describe();
+    }
   }
   runner.Advance(static_cast<float>(a.after >= 0 ? a.after : 1.5));
   if (GameManager::playerInfo.mapIndex != a.map)

@@ -9,6 +9,7 @@
 #include "minigames/CameraGame.h"
 #include "minigames/ChessRoom.h"
 #include "minigames/Clock.h"
+#include "minigames/DaughterDiary.h"
 #include "minigames/Desk.h"
 #include "minigames/Diary.h"
 #include "minigames/EightTrigrams.h"
@@ -55,6 +56,7 @@ void RegisterMiniGameComponents(TemplateRegistry& reg) {
   TheEightTrigrams::Register(reg);
   ObjectSearchGame::Register(reg);
   ChessRoom::Register(reg);
+  DaughterDiaryGame::Register(reg);
 }
 
 }  // namespace yh

@@ -45,6 +45,7 @@ MODULES = [
     "trigrams",
     "search",
     "chess",
+    "daughterdiary",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]

@@ -1,0 +1,15 @@
+#include "minigames/PanelOpening.h"
+
+#include "minigames/PanelBase.h"
+#include "ui/MaskManager.h"
+
+namespace yh {
+
+bool PanelOpened() {
+  MaskManager* mask = MaskManager::Instance();
+  return (!mask || !mask->IsCovered()) && !PanelBase::Busy();
+}
+
+WaitAwaiter WaitForOpening() { return WaitUntil([] { return PanelOpened(); }); }
+
+}  // namespace yh
