@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Template.h"
+#include "minigames/Calculator.h"
 #include "minigames/CameraDiary.h"
 #include "minigames/CameraGame.h"
 #include "minigames/ChessRoom.h"
@@ -57,6 +58,7 @@ void RegisterMiniGameComponents(TemplateRegistry& reg) {
   ObjectSearchGame::Register(reg);
   ChessRoom::Register(reg);
   DaughterDiaryGame::Register(reg);
+  CalculatorGame::Register(reg);
 }
 
 }  // namespace yh

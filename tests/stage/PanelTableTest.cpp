@@ -25,7 +25,7 @@ const std::set<std::string> kNotYetBuilt = {
     "MazeObj", "DistributionBoxObj",
     "ChangingFacesObj", "VasePicturePuzzleObj", "VasesGameObj", "BlessingGameObj",
     "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj",
-    "MapGameObj", "HangingPicturesGame", "CalculatorGame", "Ending2Obj",
+    "MapGameObj", "HangingPicturesGame", "Ending2Obj",
     "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
 };
 

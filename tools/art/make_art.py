@@ -46,6 +46,7 @@ MODULES = [
     "search",
     "chess",
     "daughterdiary",
+    "calculator",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]
