@@ -20,27 +20,6 @@ EDGE = "#8a7654"
 STONE = "#3a3d40"
 
 
-# Parts that characters are built from, on a unit square: (spine, press).
-_H = (0.8, 0.7, 0.75, 1.0)
-_V = (0.7, 1.0, 0.9, 0.45)
-_SW = (0.9, 1.0, 0.6, 0.1)
-_DOT = (0.4, 1.0, 0.8, 0.2)
-_PARTS = [
-    [([(0.1, 0.15), (0.1, 0.9)], _V), ([(0.1, 0.15), (0.9, 0.15), (0.88, 0.9)], _V), ([(0.12, 0.88), (0.86, 0.88)], _H)],  # box
-    [([(0.05, 0.45), (0.95, 0.45)], _H), ([(0.5, 0.05), (0.5, 0.95)], _V)],  # cross
-    [([(0.15, 0.25), (0.85, 0.25)], _H), ([(0.05, 0.75), (0.95, 0.75)], _H)],  # two levels
-    [([(0.2, 0.1), (0.3, 0.22)], _DOT), ([(0.1, 0.42), (0.22, 0.52)], _DOT), ([(0.12, 0.92), (0.32, 0.6)], _SW)],  # water
-    [([(0.6, 0.05), (0.2, 0.5)], _SW), ([(0.4, 0.35), (0.42, 0.95)], _V)],  # person
-    [([(0.05, 0.3), (0.95, 0.3)], _H), ([(0.5, 0.05), (0.5, 0.95)], _V), ([(0.48, 0.35), (0.1, 0.8)], _SW),
-     ([(0.52, 0.35), (0.92, 0.8)], _SW)],  # tree
-    [([(0.5, 0.05), (0.55, 0.18)], _DOT), ([(0.08, 0.3), (0.92, 0.3)], _H), ([(0.2, 0.55), (0.8, 0.55)], _H),
-     ([(0.1, 0.88), (0.9, 0.88)], _H)],  # roof and levels
-    [([(0.2, 0.1), (0.2, 0.9)], _V), ([(0.2, 0.1), (0.8, 0.1), (0.8, 0.9)], _V), ([(0.22, 0.5), (0.78, 0.5)], _H),
-     ([(0.22, 0.88), (0.78, 0.88)], _H)],  # sun
-]
-_SPLITS = [((0, 0, 0.42, 1), (0.5, 0, 0.5, 1)), ((0, 0, 1, 0.45), (0, 0.52, 1, 0.48)), ((0, 0, 1, 1),)]
-
-
 def letters(s, x, y, text, family, size, col=INK, op=0.9, vertical=True, blur=0, anchor="middle", weight=None):
     """Real lettering in an installed typeface: top to bottom from (x, y)
     when vertical (x is the column's centre), else a line centred on x.
@@ -1307,38 +1286,21 @@ def candy(s, g, x0, y0, w, h, cx, cy):
 
 
 def goddess(s, g, x0, y0, w, h, cx, cy, band=False):
-    """The goddess statue: a tall figure in a red cloak, hands held out
-    with empty palms, the face's paint peeled to the eyes."""
-    s.path(smooth_closed([(cx, y0 + h * 0.12), (cx + w * 0.2, y0 + h * 0.22), (cx + w * 0.3, y0 + h * 0.5), (cx + w * 0.46, y0 + h * 0.97),
-                          (cx - w * 0.46, y0 + h * 0.97), (cx - w * 0.3, y0 + h * 0.5), (cx - w * 0.2, y0 + h * 0.22)]),
-           fill=s.lin(x0, 0, x0 + w, 0, [(0, "#8a2a22"), (0.5, "#5a1a16"), (1, "#2a0c0a")]), stroke="#120404", stroke_width=2)
-    for k in range(4):
-        xx = cx + (k - 1.5) * w * 0.12
-        s.path(f"M{fmt(xx)},{fmt(y0 + h * 0.34)} Q{fmt(xx + (k - 1.5) * 8)},{fmt(y0 + h * 0.7)} {fmt(xx + (k - 1.5) * 18)},{fmt(y0 + h * 0.96)}",
-               fill="none", stroke="#2a0c0a", stroke_width=2, stroke_opacity=0.7)
-    s.path(f"M{fmt(cx - w * 0.18)},{fmt(y0 + h * 0.58)} Q{fmt(cx)},{fmt(y0 + h * 0.64)} {fmt(cx + w * 0.18)},{fmt(y0 + h * 0.58)} "
-           f"L{fmt(cx + w * 0.14)},{fmt(y0 + h * 0.54)} Q{fmt(cx)},{fmt(y0 + h * 0.58)} {fmt(cx - w * 0.14)},{fmt(y0 + h * 0.54)}Z",
-           fill="#c8bca0")
-    s.path(f"M{fmt(cx - w * 0.16)},{fmt(y0 + h * 0.2)} Q{fmt(cx)},{fmt(y0 + h * 0.04)} {fmt(cx + w * 0.16)},{fmt(y0 + h * 0.2)} "
-           f"Q{fmt(cx)},{fmt(y0 + h * 0.12)} {fmt(cx - w * 0.16)},{fmt(y0 + h * 0.2)}Z", fill="#3a0e0c")
-    s.ellipse(cx, y0 + h * 0.17, w * 0.12, h * 0.075, fill="#c8bca0")
-    ink_blots(s, g, cx - w * 0.1, y0 + h * 0.12, cx + w * 0.1, y0 + h * 0.22, 4, "#5a5040")
-    # hair drawn up under a gilt crown
-    s.path(f"M{fmt(cx - w * 0.13)},{fmt(y0 + h * 0.16)} Q{fmt(cx - w * 0.14)},{fmt(y0 + h * 0.07)} {fmt(cx)},{fmt(y0 + h * 0.075)} "
-           f"Q{fmt(cx + w * 0.14)},{fmt(y0 + h * 0.07)} {fmt(cx + w * 0.13)},{fmt(y0 + h * 0.16)} Q{fmt(cx)},{fmt(y0 + h * 0.11)} "
-           f"{fmt(cx - w * 0.13)},{fmt(y0 + h * 0.16)}Z", fill="#0b0a0a")
-    s.path(poly([(cx - w * 0.14, y0 + h * 0.085), (cx - w * 0.08, y0 + h * 0.02), (cx - w * 0.03, y0 + h * 0.06), (cx, y0),
-                 (cx + w * 0.03, y0 + h * 0.06), (cx + w * 0.08, y0 + h * 0.02), (cx + w * 0.14, y0 + h * 0.085)]), fill="#6f5a36",
-           stroke=GOLD, stroke_width=1.5)
-    for dx in (-w * 0.05, w * 0.05):
-        s.ellipse(cx + dx, y0 + h * 0.165, 4, 2.5, fill=INK)
-    s.path(poly([(cx - w * 0.5, y0 + h * 0.97), (cx + w * 0.5, y0 + h * 0.97), (cx + w * 0.46, y0 + h), (cx - w * 0.46, y0 + h)]),
-           fill="#2a1e16")
-    if band:
-        s.path(poly([(cx - 30, y0 + h * 0.7), (cx + 30, y0 + h * 0.7), (cx + 22, y0 + h * 0.82), (cx, y0 + h * 0.86), (cx - 22, y0 + h * 0.82)]),
-               fill=VERM, stroke=GLOW, stroke_width=1.5)
-        s.path(f"M{fmt(cx - 30)},{fmt(y0 + h * 0.7)} L{fmt(cx - 40)},{fmt(y0 + h * 0.64)} M{fmt(cx + 30)},{fmt(y0 + h * 0.7)} "
-               f"L{fmt(cx + 40)},{fmt(y0 + h * 0.64)}", stroke=VERM, stroke_width=2)
+    """The goddess statue: the painting of tools/art/story/goddess.py (a
+    carved figure in a lit red cloak, peeled face, painted eyes, empty
+    palms held out) at the map's size."""
+    import os
+    import sys
+    story = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "story")
+    if story not in sys.path:
+        sys.path.insert(0, story)
+    import goddess as gd
+    part = gd.drawing(band)
+    key = f"gd{int(x0)}{int(y0)}{int(band)}"
+    k = min(w / gd.W, h / gd.H)
+    ox, oy = cx - gd.W / 2 * k, cy - gd.H / 2 * k
+    body = part.inner().replace('id="' + part.prefix, f'id="{key}_').replace("url(#" + part.prefix, f"url(#{key}_")
+    s.add(f'<g transform="translate({fmt(ox)} {fmt(oy)}) scale({k:.4f})">{body}</g>')
 
 
 def blackdoor(s, g, x0, y0, w, h, cx, cy):
