@@ -51,11 +51,19 @@ void LoadingData::ShowContentError(const std::string& file, const std::string& r
   }
   screen->SetAsLastSibling();  // above the mask too
   contentError_ = NodeRef(screen);
-  if (Node* n = screen->FindPath("Where"))
+  // The screen's words and its one button live in its own framed panel; a
+  // node missing from it is named, and the screen still offers what it has.
+  Node* panel = screen->FindPath("Panel");
+  auto part = [panel](const char* name) -> Node* {
+    Node* n = panel ? panel->FindPath(name) : nullptr;
+    if (!n) Log::Error(std::string("数据错误界面（ContentError）缺少 Panel/") + name);
+    return n;
+  };
+  if (Node* n = part("Where"))
     if (auto* t = n->Get<Text>()) t->text = where;
-  if (Node* n = screen->FindPath("Reason"))
+  if (Node* n = part("Reason"))
     if (auto* t = n->Get<Text>()) t->text = reason;
-  if (Node* n = screen->FindPath("QuitButton"))
+  if (Node* n = part("QuitButton"))
     if (auto* b = n->Get<Button>()) b->AddListener([] { Bus::Instance().Send(QuitRequest{}); });
 }
 

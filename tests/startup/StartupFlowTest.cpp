@@ -266,12 +266,18 @@ TEST_F(StartupTest, BrokenContentShowsWhereAndWhyAndLetsThePlayerQuit) {
     Text* t = n ? n->Get<Text>() : nullptr;
     return t ? t->text : std::string();
   };
-  EXPECT_EQ(text("Title/ContentError/Where"), "文件：MapEvent.json\n记录：" + record + "\n字段：showPos");
-  EXPECT_EQ(text("Title/ContentError/Reason"), "原因：\"5\" has 1 part, needs 2 (x,y)");
+  // The words sit in the framed panel the other dialogs use, not bare on black.
+  Node* panel = Find("Title/ContentError/Panel");
+  ASSERT_TRUE(panel);
+  auto* frame = panel->Get<Image>();
+  ASSERT_TRUE(frame && frame->sprite) << "the panel draws its frame";
+  EXPECT_FALSE(log->Contains(LogLevel::Error, "数据错误界面（ContentError）缺少"));
+  EXPECT_EQ(text("Title/ContentError/Panel/Where"), "文件：MapEvent.json\n记录：" + record + "\n字段：showPos");
+  EXPECT_EQ(text("Title/ContentError/Panel/Reason"), "原因：\"5\" has 1 part, needs 2 (x,y)");
   EXPECT_TRUE(log->Contains(LogLevel::Error, "MapEvent: record " + record + ": key \"showPos\""));
   EXPECT_TRUE(log->Contains(LogLevel::Error, "游戏数据出错，无法继续。文件：MapEvent.json"));
   EXPECT_FALSE(app->QuitRequested());
-  ASSERT_TRUE(Tap("Title/ContentError/QuitButton"));
+  ASSERT_TRUE(Tap("Title/ContentError/Panel/QuitButton"));
   EXPECT_TRUE(app->QuitRequested());
   app.reset();
   fs::remove_all(dir);
