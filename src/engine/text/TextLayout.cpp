@@ -187,36 +187,37 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
   size_t start = 0;
   size_t lastBreak = 0;
   size_t paragraphFirstLine = 0;
-  // A paragraph that wraps must not end with a lone character or a word
-  // stub ("条：" by itself): when its last line is that short, the break
-  // between its last two lines moves back to where the two are most nearly
-  // the same length. Both still fit, so the number of lines stays.
+  // A paragraph that wraps must not end with a lone character or a
+  // character and its mark ("条：" by itself): when its last line shows two
+  // characters or fewer, the break between its last two lines moves back by
+  // as little as gives the last line three, so the paragraph keeps its full
+  // lines. Both still fit, so the number of lines stays.
+  constexpr int kLastLineAtLeast = 3;
+  auto shownIn = [&](size_t from, size_t to) {
+    int k = 0;
+    for (size_t i = from; i < to; ++i) k += IsSpace(chars[i].cp) ? 0 : 1;
+    return k;
+  };
   auto balanceParagraphEnd = [&] {
     if (!wrap || spans.size() < paragraphFirstLine + 2) return;
     Span& prev = spans[spans.size() - 2];
     Span& last = spans.back();
     size_t visEnd = last.end;
     while (visEnd > last.first && IsSpace(chars[visEnd - 1].cp)) --visEnd;
-    int shown = 0;
-    for (size_t i = last.first; i < visEnd; ++i) shown += IsSpace(chars[i].cp) ? 0 : 1;
-    const float lastWidth = prefix[visEnd] - prefix[last.first];
-    if (shown == 0 || (shown > 2 && lastWidth >= limit * 0.25f)) return;
+    const int shown = shownIn(last.first, visEnd);
+    if (shown == 0 || shown >= kLastLineAtLeast) return;
     size_t best = 0;
-    float bestGap = prefix[prev.end] - prefix[prev.first] - lastWidth;
-    for (size_t b = prev.first + 1; b < prev.end; ++b) {
+    for (size_t b = prev.end - 1; b > prev.first; --b) {
       if (!CanBreakBefore(chars, b)) continue;
       size_t e1 = b;
       while (e1 > prev.first && IsSpace(chars[e1 - 1].cp)) --e1;
       size_t s2 = b;
       while (s2 < visEnd && IsSpace(chars[s2].cp)) ++s2;
       if (e1 == prev.first) continue;
-      float w1 = prefix[e1] - prefix[prev.first];
-      float w2 = prefix[visEnd] - prefix[s2];
-      if (w2 > limit + kEps) continue;
-      float gap = std::abs(w1 - w2);
-      if (gap < bestGap) {
-        bestGap = gap;
+      if (prefix[visEnd] - prefix[s2] > limit + kEps) break;  // further back only gets longer
+      if (shownIn(s2, visEnd) >= kLastLineAtLeast) {
         best = b;
+        break;
       }
     }
     if (best == 0) return;

@@ -52,8 +52,10 @@ struct BreakCase {
 TEST(TextLayout, BreaksLinesByTheChineseAndLatinRules) {
   const BreakCase cases[] = {
       {"plain CJK fills each line", "一二三四五六七八", 50, {"一二三四五", "六七八"}},
-      {"a lone last character pulls the break back to even lines", "一二三四五六", 50, {"一二三", "四五六"}},
-      {"a character and its mark alone on the last line", "一二三四五六。", 50, {"一二三", "四五六。"}},
+      {"a lone last character pulls the break back to give the last line three", "一二三四五六", 50, {"一二三", "四五六"}},
+      {"a character and its mark alone on the last line", "一二三四五六。", 50, {"一二三四", "五六。"}},
+      {"the break moves back only as far as it must", "一二三四五六七八九十一", 100, {"一二三四五六七八", "九十一"}},
+      {"a last line of three stays where it fell", "一二三四五六七八九十一二三", 100, {"一二三四五六七八九十", "一二三"}},
       {"only the last two lines of a paragraph move", "一二三四五一二三四五六", 50,
        {"一二三四五", "一二三", "四五六"}},
       {"each paragraph balances on its own", "一二三四五六\n七", 50, {"一二三", "四五六", "七"}},
