@@ -7,6 +7,12 @@ The chapter scripts are the modules chapterN.py beside this file, each with
 a `build(c)` that adds its records to one `model.Content`; they are run in
 chapter order, so a new chapter is a new chapterN.py and nothing else here.
 
+    python3 tools/content/build_data.py --all DIR
+
+A chapter script may hold `SHIP = False`: its chapter is written only by
+--all (into DIR), not into assets/data, until its panels, art and maze have
+landed and the shipped data can check clean with it (youhe-tool check).
+
 Deterministic: running it twice gives identical files.
 """
 
@@ -54,16 +60,30 @@ def load(number, path):
     return module
 
 
-def build(folder=HERE):
+def build(folder=HERE, everything=False):
+    """The content of every chapter script in order; a script that does not
+    ship yet (`SHIP = False`) only with `everything`, and a shipped chapter
+    after one that does not is an error (its start would follow a gap)."""
     c = Content()
+    held = None
     for number, path in chapter_scripts(folder):
-        load(number, path).build(c)
+        module = load(number, path)
+        if not everything and not getattr(module, "SHIP", True):
+            held = held or number
+            continue
+        if held and not everything:
+            raise SystemExit(f"build_data: chapter {number} ships but chapter {held} before it does not")
+        module.build(c)
     return c
 
 
-def main():
-    c = build()
-    c.write(os.path.join(ROOT, "assets", "data"))
+def main(argv=None):
+    argv = sys.argv[1:] if argv is None else argv
+    if argv and (argv[0] != "--all" or len(argv) != 2):
+        raise SystemExit("usage: build_data.py [--all DIR]")
+    everything = bool(argv)
+    c = build(everything=everything)
+    c.write(argv[1] if everything else os.path.join(ROOT, "assets", "data"))
     print(f"wrote {len(c.map_events)} map events, {len(c.auto_events)} automatic events, "
           f"{len(c.phone_events)} phone messages, {len(c.maps)} maps, {len(c.groups)} dialogue groups, "
           f"{len(c.items)} items, {len(c.tips)} hint records")

@@ -49,6 +49,21 @@ class ChapterScripts(unittest.TestCase):
         with self.assertRaisesRegex(SystemExit, "has no build"):
             build_data.load(1, os.path.join(folder, "chapter1.py"))
 
+    def test_a_chapter_that_does_not_ship_is_written_only_with_everything(self):
+        ship = "SHIP = {ship}\ndef build(c):\n    c.maps[{n}000] = 1\n"
+
+        def built(files, everything):
+            c = build_data.build(self.folder(files), everything=everything)
+            return sorted(c.maps)
+
+        held = {"chapter1.py": ship.format(ship=True, n=1), "chapter2.py": ship.format(ship=False, n=2)}
+        self.assertEqual(built(held, False), [1000])
+        self.assertEqual(built(held, True), [1000, 2000])
+        after = held | {"chapter3.py": ship.format(ship=True, n=3)}
+        self.assertEqual(built(after, True), [1000, 2000, 3000])
+        with self.assertRaisesRegex(SystemExit, "chapter 3 ships but chapter 2 before it does not"):
+            built(after, False)
+
     def test_the_shipped_scripts_include_chapter_one(self):
         scripts = build_data.chapter_scripts()
         self.assertEqual(scripts[0][0], 1)
