@@ -18,7 +18,7 @@ constexpr Scope C1 = InChapter(1), C2 = InChapter(2), C3 = InChapter(3);
 constexpr Scope P(int panel) { return OfPanel(panel); }
 
 constexpr PanelInfo kPanels[] = {
-#define YH_PANEL_INFO(value, name, templateName, hint, chapter, opens, setter) \
+#define YH_PANEL_INFO(value, name, templateName, hint, chapter, opens, setter, unit) \
   {value, #name, templateName, hint, chapter, PanelOpens::opens, PanelOpens::opens == PanelOpens::Runner},
     YH_PANEL_ROWS(YH_PANEL_INFO)
 #undef YH_PANEL_INFO

@@ -1,13 +1,15 @@
 #pragma once
 // The one table of puzzle and story panels. A new panel is one row here (and
 // its unit in src/minigames/, its template, its art script and its test);
-// the stage's kind enumeration, the panel host's table, the stage's setters
-// and the content checker's panel list are all made from these rows.
+// the stage's kind enumeration, the panel host's table, the stage's setters,
+// the content checker's panel list and the mini-games' registration are all
+// made from these rows.
 //
 // Columns: the number events name it by (stored in the data, never changes),
 // its name (the enumerator, and the panel's name in logs and tests), its
 // template, the hint record offered while it is open (-1: none, the record
-// offered stays as it was), its chapter, how it opens, the stage's setter.
+// offered stays as it was), its chapter, how it opens, the stage's setter,
+// and where its components come from.
 //
 // How it opens (code::PanelOpens):
 //   Event      an event names it; its template is instantiated
@@ -19,49 +21,56 @@
 //   SceneCopy  as Event, but no template file of its own: a fresh instance
 //              of the game scene's switched-off television
 //
-// Use: #define X(value, name, templateName, hint, chapter, opens, setter) ...
+// Where its components come from (the unit column):
+//   Unit       its unit in src/minigames/ defines YH_PANEL_UNIT(name), which
+//              registers the unit's components (MiniGameComponents.cpp calls
+//              it for every Unit row; nothing else names the unit)
+//   Story      a story component (src/story/), registered by the story
+//   Planned    not built yet: no unit and no template
+//
+// Use: #define X(value, name, templateName, hint, chapter, opens, setter, unit) ...
 //      YH_PANEL_ROWS(X)
 #define YH_PANEL_ROWS(X) \
-  X(1, ProloguePanel, "PrologueObj", -1, 1, Runner, SetPrologueData) \
-  X(2, WaterPipe, "WaterTankObj", -1, 1, Event, SetWaterPipePanel) \
-  X(3, Diary, "DiaryObj", -1, 1, Event, SetDiaryPanel) \
-  X(4, Hanoi, "TowerOfHanoiObj", 16, 1, Event, SetHanoiPanel) \
-  X(5, RatHole, "RatHoleObj", 17, 1, Event, SetRatHolePanel) \
-  X(6, MatryoshkaDoll, "MatryoshkaDollObj", -1, 1, Event, SetMatryoshkaDollPanel) \
-  X(7, Desk, "DeskObj", -1, 1, Event, SetDeskObjPanel) \
-  X(8, PigHead, "PigHeadObj", -1, 1, Event, SetPigHeadPanel) \
-  X(9, PasswordBox, "BoxObj", -1, 1, Event, SetPasswordBox) \
-  X(10, Turntable, "TurntableObj", -1, 1, OwnTips, SetTurntable) \
-  X(11, WindowGame, "WindowsGameObj", 21, 1, Event, SetWindowGame) \
-  X(12, ClockGame, "ClockObj", -1, 1, Event, SetClockGame) \
-  X(13, StrongBox, "StrongBoxObj", -1, 1, Event, SetStrongBoxGame) \
-  X(14, Temple, "TempleObj", -1, 1, Event, SetTempleGame) \
-  X(15, ScreeningRoom, "ScreeningRoomObj", -1, 1, Event, SetScreeningRoomGame) \
-  X(16, CameraGame, "CameraObj", -1, 1, Event, SetCameraGame) \
-  X(17, Ending, "EndingObj", -1, 1, Event, SetEndingPanel) \
-  X(18, CameraDiary, "CameraDiary", -1, 1, Event, SetCameraDiaryGame) \
-  X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel) \
-  X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel) \
-  X(21, ChangingFace, "ChangingFacesObj", -1, 2, Event, SetChangingFacesPanel) \
-  X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel) \
-  X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel) \
-  X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel) \
-  X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel) \
-  X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel) \
-  X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel) \
-  X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel) \
-  X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel) \
-  X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel) \
-  X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel) \
-  X(32, TheEightTrigrams, "TheEightTrigrams", 59, 2, Event, SetTheEightTrigramsPanel) \
-  X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel) \
-  X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame) \
-  X(35, CalculatorGame, "CalculatorGame", -1, 2, Event, SetCalculatorGame) \
-  X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame) \
-  X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel) \
-  X(38, DaughterDiary, "DaughterDiaryObj", -1, 2, Event, SetDaughterDiaryPanel) \
-  X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel) \
-  X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel) \
-  X(41, Toad, "ToadObj", -1, 3, Event, SetToadPanel) \
-  X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel) \
-  X(43, ToadDoor, "ToadDoorObj", -1, 3, Event, SetToadDoorPanel)
+  X(1, ProloguePanel, "PrologueObj", -1, 1, Runner, SetPrologueData, Story) \
+  X(2, WaterPipe, "WaterTankObj", -1, 1, Event, SetWaterPipePanel, Unit) \
+  X(3, Diary, "DiaryObj", -1, 1, Event, SetDiaryPanel, Unit) \
+  X(4, Hanoi, "TowerOfHanoiObj", 16, 1, Event, SetHanoiPanel, Unit) \
+  X(5, RatHole, "RatHoleObj", 17, 1, Event, SetRatHolePanel, Unit) \
+  X(6, MatryoshkaDoll, "MatryoshkaDollObj", -1, 1, Event, SetMatryoshkaDollPanel, Unit) \
+  X(7, Desk, "DeskObj", -1, 1, Event, SetDeskObjPanel, Unit) \
+  X(8, PigHead, "PigHeadObj", -1, 1, Event, SetPigHeadPanel, Unit) \
+  X(9, PasswordBox, "BoxObj", -1, 1, Event, SetPasswordBox, Unit) \
+  X(10, Turntable, "TurntableObj", -1, 1, OwnTips, SetTurntable, Unit) \
+  X(11, WindowGame, "WindowsGameObj", 21, 1, Event, SetWindowGame, Unit) \
+  X(12, ClockGame, "ClockObj", -1, 1, Event, SetClockGame, Unit) \
+  X(13, StrongBox, "StrongBoxObj", -1, 1, Event, SetStrongBoxGame, Unit) \
+  X(14, Temple, "TempleObj", -1, 1, Event, SetTempleGame, Unit) \
+  X(15, ScreeningRoom, "ScreeningRoomObj", -1, 1, Event, SetScreeningRoomGame, Unit) \
+  X(16, CameraGame, "CameraObj", -1, 1, Event, SetCameraGame, Unit) \
+  X(17, Ending, "EndingObj", -1, 1, Event, SetEndingPanel, Story) \
+  X(18, CameraDiary, "CameraDiary", -1, 1, Event, SetCameraDiaryGame, Unit) \
+  X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel, Planned) \
+  X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel, Planned) \
+  X(21, ChangingFace, "ChangingFacesObj", -1, 2, Event, SetChangingFacesPanel, Planned) \
+  X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Planned) \
+  X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel, Unit) \
+  X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel, Unit) \
+  X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Planned) \
+  X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Planned) \
+  X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Planned) \
+  X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Planned) \
+  X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Planned) \
+  X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Planned) \
+  X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Planned) \
+  X(32, TheEightTrigrams, "TheEightTrigrams", 59, 2, Event, SetTheEightTrigramsPanel, Unit) \
+  X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel, Planned) \
+  X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame, Planned) \
+  X(35, CalculatorGame, "CalculatorGame", -1, 2, Event, SetCalculatorGame, Unit) \
+  X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame, Unit) \
+  X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel, Planned) \
+  X(38, DaughterDiary, "DaughterDiaryObj", -1, 2, Event, SetDaughterDiaryPanel, Unit) \
+  X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel, Planned) \
+  X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel, Planned) \
+  X(41, Toad, "ToadObj", -1, 3, Event, SetToadPanel, Planned) \
+  X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel, Planned) \
+  X(43, ToadDoor, "ToadDoorObj", -1, 3, Event, SetToadDoorPanel, Planned)

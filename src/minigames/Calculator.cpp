@@ -8,6 +8,7 @@
 #include "engine/bus/Bus.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
@@ -47,7 +48,7 @@ void CalculatorInputBtn::OnBtnClick() {
 
 // --- CalculatorGame ------------------------------------------------------------
 
-void CalculatorGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(CalculatorGame) {
   registry.Register<CalculatorGame>("CalculatorGame");
   registry.Register("CalculatorInputBtn", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<CalculatorInputBtn>();
@@ -56,18 +57,16 @@ void CalculatorGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void CalculatorGame::Awake() {
+void CalculatorGame::AwakePanel() {
   Node* display = nullptr;
   Node* open = nullptr;
-  Bind(exitBtn, "ExitBtn");
   Bind(display, "Calculator/Display");
   Bind(open, "Drawer");
   Bind(itemBtn, "Drawer/Item");
-  if (!exitBtn || !display || !open || !itemBtn) return;
+  if (!display || !open || !itemBtn) return;
   inputText = display->Get<Text>();
   openObj = open->Get<Image>();
   Listen<CalculatorInput>([this](const CalculatorInput& m) { GetInput(m.inputIndex); });
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnHide(); }));
   bindings_.emplace_back(itemBtn, itemBtn->AddListener([this] { GetItem(); }));
 
   Image* itemImage = itemBtn->GetNode()->Get<Image>();
@@ -148,7 +147,5 @@ void CalculatorGame::GetItem() {
   if (itemImage) Tw::Fade(itemImage, 0, kFade).OnComplete(done, Life());
   else done();
 }
-
-void CalculatorGame::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -13,7 +13,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 class Text;
 
 // One digit key: sends CalculatorInput on the bus.
@@ -44,22 +43,18 @@ class CalculatorGame : public PanelBase {
   // 冯招娣's birth year, which the hanging scrolls give (docs/story.md).
   static constexpr int kPassword = 1987;
 
-  static void Register(TemplateRegistry& registry);
-
-  Button* exitBtn = nullptr;
   Text* inputText = nullptr;
   int result = 0;
   Image* openObj = nullptr;
   Button* itemBtn = nullptr;
   int password = kPassword;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void GetInput(int inputIndex);
   void CheckPassword();
   void GetItem();
-  void OnHide();
 
  private:
   void ShowResult();

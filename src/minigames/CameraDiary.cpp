@@ -7,10 +7,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 
 namespace yh {
 
-void CameraDiaryGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(CameraDiary) {
   registry.Register("CameraDiaryGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<CameraDiaryGame>();
     if (r.Has("cutPageNum")) r.Read("cutPageNum", c->cutPageNum);
@@ -18,9 +19,8 @@ void CameraDiaryGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void CameraDiaryGame::Awake() {
+void CameraDiaryGame::AwakePanel() {
   Bind(changePageObj, "ChangePage");
-  Bind(exitBtn, "ExitBtn");
   Bind(PreBtn, "PreBtn");
   Bind(NextBtn, "NextBtn");
   // Every child of "Pages" is a page: its picture and the button on it.
@@ -35,7 +35,7 @@ void CameraDiaryGame::Awake() {
       pageList.push_back(image);
       pageBtn.push_back(button);
     }
-  if (!changePageObj || !exitBtn || !PreBtn || !NextBtn) return;
+  if (!changePageObj || !PreBtn || !NextBtn) return;
   if (pageList.size() < static_cast<size_t>(kWordPages))
     Log::Error("相机日记：只有 " + std::to_string(pageList.size()) + " 页，应至少 " + std::to_string(kWordPages) + " 页");
   if (pageList.empty()) return;
@@ -44,7 +44,6 @@ void CameraDiaryGame::Awake() {
     cutPageNum = 0;
   }
 
-  reader_.Wire(exitBtn, [this] { HideObj(); });
   reader_.Wire(NextBtn, [this] { OnNextPage(); });
   reader_.Wire(PreBtn, [this] { OnPrePage(); });
   for (int i = 0; i < kWordPages && i <= LastPage(); ++i)
@@ -107,7 +106,5 @@ void CameraDiaryGame::OnPrePage() {
     cutPageNum = to;
   }, PageReader::EndTurn);
 }
-
-void CameraDiaryGame::HideObj() { ClosePanel(); }
 
 }  // namespace yh

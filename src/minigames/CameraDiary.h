@@ -14,7 +14,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 class CameraDiaryGame : public PanelBase {
  public:
@@ -22,23 +21,20 @@ class CameraDiaryGame : public PanelBase {
   static constexpr int kPageDialog[kWordPages] = {1078, 1079, 1080};
   static constexpr int kDialogLastPage = 1137;
 
-  static void Register(TemplateRegistry& registry);
 
   Image* changePageObj = nullptr;
   std::vector<Image*> pageList;
   std::vector<Button*> pageBtn;
-  Button* exitBtn = nullptr;
   Button* PreBtn = nullptr;
   Button* NextBtn = nullptr;
   int cutPageNum = 0;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void ShowPageWord(int dialogIndex);
   void OnNextPage();
   void OnPrePage();
-  void HideObj();
 
  private:
   int LastPage() const { return static_cast<int>(pageList.size()) - 1; }

@@ -5,16 +5,17 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "stage/StageManager.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
 namespace yh {
 
-void CameraGame::Register(TemplateRegistry& registry) { registry.Register<CameraGame>("CameraGame"); }
+YH_PANEL_UNIT(CameraGame) { registry.Register<CameraGame>("CameraGame"); }
 
-void CameraGame::Awake() {
-  if (!(Bind(cameraBtn, "CameraBtn") && Bind(exitBtn, "ExitBtn") && Bind(wheel01, "Wheel01") && Bind(wheel02, "Wheel02")))
+void CameraGame::AwakePanel() {
+  if (!(Bind(cameraBtn, "CameraBtn") && Bind(wheel01, "Wheel01") && Bind(wheel02, "Wheel02")))
     return;
   GameManager* gm = GameManager::Instance;
   if (gm && gm->GetSwitch(kSwitchStarted)) {
@@ -22,7 +23,6 @@ void CameraGame::Awake() {
     ShowParticle(true);
   }
   bindings_.emplace_back(cameraBtn, cameraBtn->AddListener([this] { OnCameraClick(); }));
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnHide(); }));
 }
 
 void CameraGame::Update(float) {
@@ -70,12 +70,6 @@ void CameraGame::OnCameraClick() {
     gm->SetSwitch(kSwitchStarted, true);
     gm->SetSwitch(kSwitchStartedToo, true);
   }
-}
-
-void CameraGame::OnHide() {
-  if (Busy()) return;
-  DestroyParticle();
-  ClosePanel();
 }
 
 }  // namespace yh

@@ -11,7 +11,6 @@
 namespace yh {
 
 class Button;
-class TemplateRegistry;
 
 class CameraGame : public PanelBase {
  public:
@@ -20,23 +19,24 @@ class CameraGame : public PanelBase {
   static constexpr float kReelDegreesPerFrame = -5;
   static constexpr const char* kEffectTemplate = "HellMoney02";
 
-  static void Register(TemplateRegistry& registry);
 
   Button* cameraBtn = nullptr;
-  Button* exitBtn = nullptr;
   NodeRef hellMoney;  // the effect while it exists
   Node* wheel01 = nullptr;
   Node* wheel02 = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void Update(float dt) override;
   void OnDestroy() override;
 
   void ShowParticle(bool prewarm);
   void OnCameraClick();
-  void OnHide();
 
  private:
+  bool BeforeLeave() override {
+    DestroyParticle();
+    return true;
+  }
   void DestroyParticle();
   std::vector<std::pair<Button*, int>> bindings_;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
@@ -179,7 +180,7 @@ void ShoesObj::OnBtnClick() {
 
 // --- ChessRoom -------------------------------------------------------------------------
 
-void ChessRoom::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(ChessGame) {
   registry.Register<ChessRoom>("ChessRoom");
   registry.Register<ChessMovePath>("ChessMovePath");
   registry.Register("ChessItem", [](FieldReader& r) -> std::unique_ptr<Component> {
@@ -203,15 +204,13 @@ void ChessRoom::Register(TemplateRegistry& registry) {
   });
 }
 
-void ChessRoom::Awake() {
+void ChessRoom::AwakePanel() {
   Node* points = nullptr;
   Node* lines = nullptr;
   Node* rack = nullptr;
-  Node* container = nullptr;
   Node* input = nullptr;
   Node* finish = nullptr;
   Node* target = nullptr;
-  Bind(baseExitBtn, "ExitBtn");
   Bind(showShoesBtn, "ShoesBtn");
   Bind(showChessBtn, "ChessBtn");
   Bind(closeDoorObj, "Door/Closed");
@@ -229,11 +228,9 @@ void ChessRoom::Awake() {
   Bind(targetTrans, "ChessView/Board/MissingPieceTo");
   Bind(input, "ChessView/Board/Points/Point0/Piece0");
   Bind(finish, "ChessView/Board/FinishLine");
-  Bind(skipBtn, "ChessView/SkipBtn");
-  Bind(container, "SkipContainer");
-  if (!baseExitBtn || !showShoesBtn || !showChessBtn || !closeDoorObj || !openedDoorObj || !handObj ||
+  if (!showShoesBtn || !showChessBtn || !closeDoorObj || !openedDoorObj || !handObj ||
       !shoesGameObj || !shoesGameExitBtn || !rack || !chessGameObj || !chessGameExitBtn || !points || !lines ||
-      !chessMask || !target || !targetTrans || !input || !finish || !skipBtn || !container)
+      !chessMask || !target || !targetTrans || !input || !finish)
     return;
   targetChess = target->Get<Image>();
   finishChessLine = finish->Get<Image>();
@@ -273,8 +270,6 @@ void ChessRoom::Awake() {
 
   // 1. bindings
   auto bind = [this](Button* b, std::function<void()> fn) { bindings_.emplace_back(b, b->AddListener(std::move(fn))); };
-  bind(baseExitBtn, [this] { OnHide(); });
-  bind(skipBtn, [this] { ShowSkipObj(); });
   bind(showShoesBtn, [this] { ShowShoesGame(); });
   bind(showChessBtn, [this] { ShowChessGame(); });
   bind(chessGameExitBtn, [this] { HideChessGame(); });
@@ -282,7 +277,6 @@ void ChessRoom::Awake() {
   if (Button* door = closeDoorObj->Get<Button>()) bind(door, [this] { OnDoorClick(); });
   bind(handObj, [this] { GetItem(); });
   bind(chessMask, [this] { PutChess(); });
-  SetUpSkip(container, [this] { OnSkipReward(); });
 
   // 2. what the story already did here
   shoesGameObj->SetActive(false);
@@ -303,7 +297,6 @@ void ChessRoom::Awake() {
   targetChess->GetNode()->SetActive(!placed);
   targetChess->color.a = 0;
   inputChess->GetNode()->SetActive(placed);
-  skipBtn->GetNode()->SetActive(placed && !On(kSwitchSolved));
   finishChessLine->GetNode()->SetActive(false);
 
   // 3. the story stands here on every opening
@@ -371,7 +364,7 @@ void ChessRoom::PutChess() {
   s.AppendInterval(0.5f);
   s.AppendCallback([this] {
     inputChess->GetNode()->SetActive(true);
-    skipBtn->GetNode()->SetActive(true);
+    RefreshSkip();
     targetChess->GetNode()->SetActive(false);
     chessMask->GetNode()->SetActive(false);
     ShowDialog(kDialogPiecePlaced, [] { SetBusy(false); });
@@ -394,7 +387,7 @@ void ChessRoom::OnChessGameFinish() {
   finishChessLine->color.a = 0;
   Set(kSwitchSolved, true);
   SetBusy(true);
-  skipBtn->GetNode()->SetActive(false);
+  RefreshSkip();
   HideSkip();
   UnlockTips(TargetTipsData{kTipsRecord, kTipsPage});
   Tw::Fade(finishChessLine, 1, kFade).OnComplete([this] { Invoke("OnDoorOpen", 1.0f, [this] { OnDoorOpen(); }); },
@@ -438,19 +431,11 @@ void ChessRoom::OnDoorClick() {
   ShowDialog(kDialogDoorClosed, [] { SetBusy(false); });
 }
 
-void ChessRoom::ShowSkipObj() {
-  if (skipping_ || finishing_ || !On(kSwitchPiecePlaced) || On(kSwitchSolved)) return;
-  ShowSkip();
+bool ChessRoom::SkipOffered() const {
+  return !skipping_ && !finishing_ && On(kSwitchPiecePlaced) && !On(kSwitchSolved);
 }
 
-void ChessRoom::HideSkipObj() { HideSkip(); }
-
-void ChessRoom::OnSkipGame() { OnConfirmSkip(); }
-
-void ChessRoom::OnSkipReward() {
-  // Once, and only for a board with its piece on it: skipping before that
-  // would leave the piece in the bag with nothing to use it on.
-  if (skipping_ || finishing_ || !On(kSwitchPiecePlaced) || On(kSwitchSolved)) return;
+void ChessRoom::Skip() {
   skipping_ = true;
   auto run = [this] {
     if (finishing_ || On(kSwitchSolved)) return;
@@ -470,11 +455,6 @@ void ChessRoom::OnSkipReward() {
 Routine ChessRoom::WhenFree(std::function<void()> then) {
   co_await WaitUntil([] { return !PanelBase::Busy(); });
   then();
-}
-
-void ChessRoom::OnHide() {
-  if (Busy()) return;
-  ClosePanel();
 }
 
 }  // namespace yh

@@ -23,7 +23,6 @@ class Button;
 class Image;
 class ChessRoom;
 class Routine;
-class TemplateRegistry;
 
 // One piece.
 class ChessItem : public Component {
@@ -112,11 +111,8 @@ class ChessRoom : public PanelBase {
   static constexpr float kMoveSeconds = 0.5f;
   static constexpr float kFade = 0.5f;
 
-  static void Register(TemplateRegistry& registry);
-
   std::vector<ShoesObj*> shoesObjList;
   std::vector<ChessObj*> chessObjList;
-  Button* baseExitBtn = nullptr;
   Button* shoesGameExitBtn = nullptr;
   Button* chessGameExitBtn = nullptr;
   Button* showShoesBtn = nullptr;
@@ -132,9 +128,8 @@ class ChessRoom : public PanelBase {
   Button* handObj = nullptr;
   ChessObj* selectChessObj = nullptr;
   Image* finishChessLine = nullptr;
-  Button* skipBtn = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void ShowShoesGame();
@@ -147,10 +142,6 @@ class ChessRoom : public PanelBase {
   void OnDoorOpen();
   void GetItem();
   void OnDoorClick();
-  void ShowSkipObj();
-  void HideSkipObj();
-  void OnSkipGame();
-  void OnHide();
 
   // Every point holds what its target asks for.
   bool Solved() const;
@@ -159,8 +150,12 @@ class ChessRoom : public PanelBase {
   void SetMoving(bool moving) { moving_ = moving; }
 
  private:
+  Controls PanelControls() const override { return {.skip = true}; }
+  // Once, and only for a board with its piece on it: skipping before that
+  // would leave the piece in the bag with nothing to use it on.
+  bool SkipOffered() const override;
+  void Skip() override;
   void ToggleView(Node* view, bool show);
-  void OnSkipReward();
   Routine WhenFree(std::function<void()> then);
   bool finishing_ = false;
   bool skipping_ = false;

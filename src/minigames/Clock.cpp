@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -67,12 +68,12 @@ int ClockGame::MinuteOf(float angle) {
   return m < 0 ? m + 60 : m;
 }
 
-void ClockGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(ClockGame) {
   registry.Register<ClockGame>("ClockGame");
   registry.Register<ClockFace>("ClockFace");
 }
 
-void ClockGame::Awake() {
+void ClockGame::AwakePanel() {
   Bind(clockObj, "Clock");
   Bind(face_, "Clock/Face");
   Bind(hourHand, "Clock/HourHand");
@@ -81,9 +82,7 @@ void ClockGame::Awake() {
   Bind(minuteHandPoint, "Clock/MinuteHandPoint");
   Bind(targetPos, "TargetPos");
   Bind(paperObj, "Paper");
-  Bind(exitBtn, "ExitBtn");
-  if (!clockObj || !face_ || !hourHand || !minuteHand || !middlePoint || !minuteHandPoint || !targetPos || !paperObj ||
-      !exitBtn)
+  if (!clockObj || !face_ || !hourHand || !minuteHand || !middlePoint || !minuteHandPoint || !targetPos || !paperObj)
     return;
 
   minuteHandVector = minuteHandPoint->WorldPosition() - middlePoint->WorldPosition();
@@ -103,7 +102,6 @@ void ClockGame::Awake() {
   face_->onPress = [this] { OnPress(); };
   face_->onRelease = [this] { OnUnPress(); };
   bindings_.emplace_back(paperObj, paperObj->AddListener([this] { GetPaper(); }));
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnHide(); }));
 }
 
 void ClockGame::OnDestroy() {
@@ -209,7 +207,5 @@ void ClockGame::GetPaper() {
   if (Image* image = sheet->Get<Image>()) Tw::Fade(image, 0, kPaperFade).OnComplete(taken, Life());
   else taken();
 }
-
-void ClockGame::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -17,7 +17,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 // The clock face: reports its press and release and keeps the finger's
 // position (design space) while it is held, wherever the finger goes.
@@ -58,7 +57,6 @@ class ClockGame : public PanelBase {
   // The minute (0..59) a minute-hand angle shows.
   static int MinuteOf(float angle);
 
-  static void Register(TemplateRegistry& registry);
 
   Image* clockObj = nullptr;
   Node* hourHand = nullptr;
@@ -67,7 +65,6 @@ class ClockGame : public PanelBase {
   Node* minuteHandPoint = nullptr;
   Node* targetPos = nullptr;
   Button* paperObj = nullptr;
-  Button* exitBtn = nullptr;
   bool isPress = false;
   Vec2 minuteHandVector;
   float pastAngle = 0;
@@ -76,7 +73,7 @@ class ClockGame : public PanelBase {
   bool minuteHandIsMoving = false;
   bool isStart = false;
 
-  void Awake() override;
+  void AwakePanel() override;
   void Update(float dt) override;
   void OnDestroy() override;
 
@@ -84,7 +81,6 @@ class ClockGame : public PanelBase {
   void OnUnPress();
   void CheckTime();
   void GetPaper();
-  void OnHide();
 
  private:
   // One step of the hands toward the finger.

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "minigames/PanelOpening.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
@@ -31,7 +32,7 @@ void Shown(Button* b, bool on) {
 }
 }  // namespace
 
-void DaughterDiaryGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(DaughterDiary) {
   registry.Register("DaughterDiaryGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<DaughterDiaryGame>();
     ReadSpriteList(r, "pageSprite", c->pageSprite);
@@ -41,16 +42,15 @@ void DaughterDiaryGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void DaughterDiaryGame::Awake() {
+void DaughterDiaryGame::AwakePanel() {
   Bind(tearParent, "Tears");
   Bind(pageChangeObj, "ChangePage");
   Bind(pageImage, "OpenObj/PageImage");
   Bind(closeObj, "CloseObj");
   Bind(openObj, "OpenObj");
-  Bind(exitBtn, "ExitBtn");
   Bind(PreBtn, "PreBtn");
   Bind(NextBtn, "NextBtn");
-  if (!tearParent || !pageChangeObj || !pageImage || !exitBtn || !PreBtn || !NextBtn) return;
+  if (!tearParent || !pageChangeObj || !pageImage || !PreBtn || !NextBtn) return;
   for (const auto& child : tearParent->Children()) tearObj.push_back(child.get());
   if (pageSprite.empty()) Log::Error("女儿的日记：没有页面图片，日记打不开");
   if (cutPageNum < -1 || cutPageNum > LastPage()) {
@@ -62,7 +62,6 @@ void DaughterDiaryGame::Awake() {
   ShowPage(cutPageNum);
 
   if (AudioController* audio = AudioController::Instance()) audio->StopBGMMusic();
-  reader_.Wire(exitBtn, [this] { HideObj(); });
   reader_.Wire(NextBtn, [this] { OnNextPage(); });
   reader_.Wire(PreBtn, [this] { OnPrePage(); });
 
@@ -199,11 +198,8 @@ void DaughterDiaryGame::OnPrePage() {
   });
 }
 
-void DaughterDiaryGame::HideObj() {
-  if (reading_) return;
-  ClosePanel([] {
-    if (AudioController* audio = AudioController::Instance()) audio->PlayBGMMusic();
-  });
+void DaughterDiaryGame::WhileLeaving() {
+  if (AudioController* audio = AudioController::Instance()) audio->PlayBGMMusic();
 }
 
 }  // namespace yh

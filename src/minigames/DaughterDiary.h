@@ -20,7 +20,6 @@ namespace yh {
 class Button;
 class Image;
 class Routine;
-class TemplateRegistry;
 struct Sprite;
 
 class DaughterDiaryGame : public PanelBase {
@@ -31,8 +30,6 @@ class DaughterDiaryGame : public PanelBase {
   // The reading drops the tears before this group's page turn.
   static constexpr int kTearsBefore = 3;
 
-  static void Register(TemplateRegistry& registry);
-
   Node* tearParent = nullptr;
   std::vector<Node*> tearObj;
   std::vector<std::shared_ptr<const Sprite>> pageSprite;
@@ -40,25 +37,26 @@ class DaughterDiaryGame : public PanelBase {
   Image* pageImage = nullptr;
   Node* closeObj = nullptr;
   Node* openObj = nullptr;
-  Button* exitBtn = nullptr;
   Button* PreBtn = nullptr;
   Button* NextBtn = nullptr;
   int cutPageNum = -1;
   std::vector<int> dialogIndexList = {1188, 1189, 1190, 1191, 1192};
   int cutDialogIndex = 0;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void OnNextPage();
   void OnPrePage();
-  void HideObj();
 
   // The first reading is under way (from the panel's creation to 1193's end).
   bool Reading() const { return reading_; }
   int LastPage() const { return static_cast<int>(pageSprite.size()) - 1; }
 
  private:
+  // No way out during the first reading; the map's music back on the way out.
+  bool BeforeLeave() override { return !reading_; }
+  void WhileLeaving() override;
   Routine FirstReading();
   Routine Tears();
   Routine TurnForward();

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "state/SaveData.h"
 #include "ui/AudioController.h"
@@ -61,7 +62,7 @@ void Show(Button* b, bool shown) {
 
 }  // namespace
 
-void DeskObjGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(Desk) {
   registry.Register("DeskObjGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<DeskObjGame>();
     r.ReadSprite("photo02Sprite", c->photo02Sprite);
@@ -82,8 +83,8 @@ std::vector<int> DeskObjGame::MissingFirstOpeningSwitches(const SaveData& state)
   return missing;
 }
 
-void DeskObjGame::Awake() {
-  bool ok = Bind(exitBtn, "ExitBtn") && Bind(newsPaper, "NewsPaper") && Bind(rock, "Rock") &&
+void DeskObjGame::AwakePanel() {
+  bool ok = Bind(newsPaper, "NewsPaper") && Bind(rock, "Rock") &&
             Bind(hellMoney, "HellMoney") && Bind(photo01, "Photo01") && Bind(photo04, "Photo04") &&
             Bind(photo02, "Photo02") && Bind(photo03, "Photo03") && Bind(emptyPhoto02, "EmptyPhoto02") &&
             Bind(emptyPhoto03, "EmptyPhoto03") && Bind(emptyPhoto04, "EmptyPhoto04") && Bind(lockItem, "LockItem") &&
@@ -110,7 +111,6 @@ void DeskObjGame::Awake() {
   auto bind = [this](Button* b, void (DeskObjGame::*fn)()) {
     bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
   };
-  bind(exitBtn, &DeskObjGame::OnHide);
   bind(newsPaper, &DeskObjGame::ShowNewspaperObj);
   bind(rock, &DeskObjGame::GetRock);
   bind(photo01, &DeskObjGame::OnPhoto01Click);
@@ -158,11 +158,6 @@ void DeskObjGame::OnDestroy() {
   for (auto& [b, id] : bindings_) b->RemoveListener(id);
   bindings_.clear();
   PanelBase::OnDestroy();
-}
-
-void DeskObjGame::OnHide() {
-  if (Busy()) return;
-  ClosePanel();
 }
 
 // --- the newspaper, remarks and pick-ups ---------------------------------------

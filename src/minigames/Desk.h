@@ -22,7 +22,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 struct SaveData;
 struct Sprite;
 
@@ -61,14 +60,10 @@ class DeskObjGame : public PanelBase {
   static constexpr int kDialogTapeNoKnife = 1064;
   // On before the tape is cut: both frames filled, the first arrangement.
   static constexpr std::array<int, 3> kFirstOpeningSwitches = {319, 321, 322};
-
-  // "DeskObjGame" (photo02Sprite, photo03Sprite, brokenNewspaper).
-  static void Register(TemplateRegistry& registry);
   // The first-opening switches that are off while the tape is still on;
   // empty once the tape is cut or when the content set them.
   static std::vector<int> MissingFirstOpeningSwitches(const SaveData& state);
 
-  Button* exitBtn = nullptr;
   Button* newsPaper = nullptr;
   Button* rock = nullptr;
   Button* hellMoney = nullptr;
@@ -99,10 +94,9 @@ class DeskObjGame : public PanelBase {
   std::shared_ptr<const Sprite> brokenNewspaper;
   int photoCount = 0;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
-  void OnHide();
   void ShowNewspaperObj();
   void HideNewspaperObj();
   void ShowNewspaperText();

@@ -9,6 +9,7 @@
 #include "engine/scene/WheelList.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/DigitWheel.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/Const.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
@@ -50,7 +51,7 @@ void SetProgress(int value) {
 }
 }  // namespace
 
-void DiaryGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(Diary) {
   registry.Register("DiaryGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<DiaryGame>();
     if (r.Has("cutPageNum")) r.Read("cutPageNum", c->cutPageNum);
@@ -63,13 +64,12 @@ bool DiaryGame::SwitchOn(int index) const {
   return gm && gm->GetSwitch(index);
 }
 
-void DiaryGame::Awake() {
+void DiaryGame::AwakePanel() {
   Bind(inputPasswordObj, "InputPasswordObj");
   Bind(openDiary, "OpenDiary");
   Bind(closeDiary, "CloseDiary");
   Bind(changePageObj, "ChangePage");
   Bind(bloodHand, "OpenDiary/BloodHand");
-  Bind(exitBtn, "ExitBtn");
   Bind(showPassword, "CloseDiary/ShowPassword");
   Bind(hidePassword, "InputPasswordObj/HideBtn");
   Bind(checkBtn, "InputPasswordObj/CheckBtn");
@@ -91,7 +91,7 @@ void DiaryGame::Awake() {
     }
   for (int i = 0; i < kPages; ++i)
     if (!pageList[i] || !pageBtn[i]) return;
-  if (!inputPasswordObj || !openDiary || !closeDiary || !changePageObj || !bloodHand || !exitBtn || !showPassword ||
+  if (!inputPasswordObj || !openDiary || !closeDiary || !changePageObj || !bloodHand || !showPassword ||
       !hidePassword || !checkBtn || !PreBtn || !NextBtn || !photoBtn || wordList.empty())
     return;
   if (cutPageNum < 0 || cutPageNum >= kPages) {
@@ -104,7 +104,6 @@ void DiaryGame::Awake() {
   };
   bind(showPassword, &DiaryGame::ShowPasswordObj);
   bind(hidePassword, &DiaryGame::HidePasswordObj);
-  bind(exitBtn, &DiaryGame::HideObj);
   bind(checkBtn, &DiaryGame::CheckPassword);
   bind(NextBtn, &DiaryGame::OnNextPage);
   bind(PreBtn, &DiaryGame::OnPrePage);
@@ -353,7 +352,5 @@ void DiaryGame::GetPhoto() {
     });
   }, Life());
 }
-
-void DiaryGame::HideObj() { ClosePanel(); }
 
 }  // namespace yh

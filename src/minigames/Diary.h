@@ -17,7 +17,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 class WheelList;
 
 class DiaryGame : public PanelBase {
@@ -48,7 +47,6 @@ class DiaryGame : public PanelBase {
   static constexpr int kDialogPhoto = 1028;
   static constexpr int kDialogLastPage = 1137;
 
-  static void Register(TemplateRegistry& registry);
 
   Node* inputPasswordObj = nullptr;
   Image* openDiary = nullptr;
@@ -58,7 +56,6 @@ class DiaryGame : public PanelBase {
   std::vector<Image*> pageList;
   std::vector<Image*> wordList;
   std::vector<Button*> pageBtn;
-  Button* exitBtn = nullptr;
   Button* showPassword = nullptr;
   Button* hidePassword = nullptr;
   Button* checkBtn = nullptr;
@@ -71,7 +68,7 @@ class DiaryGame : public PanelBase {
   WheelList* mLoopListNum02 = nullptr;
   WheelList* mLoopListNum03 = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void ShowPasswordObj();
@@ -84,7 +81,6 @@ class DiaryGame : public PanelBase {
   void Page3ShowWord();
   void BloodHand();
   void GetPhoto();
-  void HideObj();
   void OnNum01SnapTargetChanged(int digit) { cutNum01 = digit; }
   void OnNum02SnapTargetChanged(int digit) { cutNum02 = digit; }
   void OnNum03SnapTargetChanged(int digit) { cutNum03 = digit; }

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -58,7 +59,7 @@ void ToothObj::OnSkip() {
 
 // --- TheEightTrigrams --------------------------------------------------------
 
-void TheEightTrigrams::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(TheEightTrigrams) {
   registry.Register<TheEightTrigrams>("TheEightTrigrams");
   registry.Register("ToothObj", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<ToothObj>();
@@ -67,27 +68,23 @@ void TheEightTrigrams::Register(TemplateRegistry& registry) {
   });
 }
 
-void TheEightTrigrams::Awake() {
+void TheEightTrigrams::AwakePanel() {
   Node* teeth = nullptr;
   Node* plate = nullptr;
-  Node* container = nullptr;
   Bind(clickBtn, "Mechanism/Centre");
   Bind(clockWiseRotateBtn, "ClockwiseBtn");
   Bind(counterClockWiseRotateBtn, "CounterClockwiseBtn");
-  Bind(exitBtn, "ExitBtn");
   Bind(flowerBtn, "Mechanism/Flower");
   Bind(rotateObj, "Mechanism/Disc");
   Bind(teeth, "Mechanism/Teeth");
   Bind(plate, "Mechanism/Plate");
-  Bind(skipBtn, "SkipBtn");
-  Bind(container, "SkipContainer");
   Bind(blackObj, "Mechanism/Centre/Black");
   Bind(whiteObj, "Mechanism/Centre/White");
   Bind(bgObj, "Mechanism/Centre/Hollow");
   Bind(blackPos, "Mechanism/Centre/BlackPos");
   Bind(whitePos, "Mechanism/Centre/WhitePos");
-  if (!clickBtn || !clockWiseRotateBtn || !counterClockWiseRotateBtn || !exitBtn || !flowerBtn || !rotateObj || !teeth ||
-      !plate || !skipBtn || !container || !blackObj || !whiteObj || !bgObj || !blackPos || !whitePos)
+  if (!clickBtn || !clockWiseRotateBtn || !counterClockWiseRotateBtn || !flowerBtn || !rotateObj || !teeth ||
+      !plate || !blackObj || !whiteObj || !bgObj || !blackPos || !whitePos)
     return;
   theEightTrigramsObj = plate->Get<Image>();
   for (const auto& child : teeth->Children())
@@ -100,10 +97,8 @@ void TheEightTrigrams::Awake() {
   bindings_.emplace_back(clockWiseRotateBtn, clockWiseRotateBtn->AddListener([this] { OnClockWiseRotate(); }));
   bindings_.emplace_back(counterClockWiseRotateBtn,
                          counterClockWiseRotateBtn->AddListener([this] { OnCounterClockWiseRotate(); }));
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnHide(); }));
   bindings_.emplace_back(clickBtn, clickBtn->AddListener([this] { OnClick(); }));
   bindings_.emplace_back(flowerBtn, flowerBtn->AddListener([this] { OnGetFlower(); }));
-  bindings_.emplace_back(skipBtn, skipBtn->AddListener([this] { ShowSkipObj(); }));
 
   // 2. the story stands here on every opening
   if (GameManager* gm = GameManager::Instance) gm->SetVariable(kProgressVariable, VariableData{kProgressOnOpen, 0});
@@ -117,7 +112,6 @@ void TheEightTrigrams::Awake() {
   whiteObj->SetActive(placed);
   clockWiseRotateBtn->GetNode()->SetActive(placed);
   counterClockWiseRotateBtn->GetNode()->SetActive(placed);
-  skipBtn->GetNode()->SetActive(placed && !On(kSwitchSolved));
   flowerBtn->interactable = false;
 
   // 4. already solved
@@ -130,9 +124,6 @@ void TheEightTrigrams::Awake() {
   }
   // 5. the flower taken
   if (On(kSwitchFlowerTaken)) flowerBtn->GetNode()->SetActive(false);
-
-  // 6. the paid skip
-  SetUpSkip(container, [this] { OnSkipBtnClick(); });
 }
 
 void TheEightTrigrams::OnDestroy() {
@@ -185,7 +176,7 @@ void TheEightTrigrams::ShowPlaced() {
   bgObj->SetActive(false);
   clockWiseRotateBtn->GetNode()->SetActive(true);
   counterClockWiseRotateBtn->GetNode()->SetActive(true);
-  skipBtn->GetNode()->SetActive(true);
+  RefreshSkip();
   ShowDialog(kDialogPlatePlaced, [] { SetBusy(false); });
 }
 
@@ -223,7 +214,7 @@ Routine TheEightTrigrams::OnStickClick() {
     co_return;
   }
   Set(kSwitchSolved, true);
-  skipBtn->GetNode()->SetActive(false);
+  RefreshSkip();
   HideSkip();
   ScaleSticks(0);
   co_await Wait(0.6f);
@@ -254,19 +245,11 @@ void TheEightTrigrams::OnGetFlower() {
   Set(kSwitchFlowerTaken, true);
 }
 
-void TheEightTrigrams::ShowSkipObj() {
-  if (skipping_ || !On(kSwitchPlatePlaced) || On(kSwitchSolved)) return;
-  ShowSkip();
+bool TheEightTrigrams::SkipOffered() const {
+  return !skipping_ && On(kSwitchPlatePlaced) && !On(kSwitchSolved);
 }
 
-void TheEightTrigrams::HideSkipObj() { HideSkip(); }
-
-void TheEightTrigrams::OnSkipGame() { OnConfirmSkip(); }
-
-void TheEightTrigrams::OnSkipBtnClick() {
-  // Once only, and only for a placed plate: skipping before it would leave
-  // the plate in the bag with nothing left to use it on.
-  if (skipping_ || !On(kSwitchPlatePlaced) || On(kSwitchSolved)) return;
+void TheEightTrigrams::Skip() {
   skipping_ = true;
   StartRoutine(SkipRoutine());
 }
@@ -276,7 +259,6 @@ Routine TheEightTrigrams::SkipRoutine() {
   co_await WaitUntil([] { return !PanelBase::Busy(); });
   if (On(kSwitchSolved)) co_return;
   SetBusy(true);
-  skipBtn->GetNode()->SetActive(false);
   for (ToothObj* t : teethList) t->OnSkip();
   co_await Wait(0.6f);
   Set(kSwitchSolved, true);
@@ -284,7 +266,5 @@ Routine TheEightTrigrams::SkipRoutine() {
   co_await Wait(0.6f);
   co_await OpenCentre();
 }
-
-void TheEightTrigrams::OnHide() { ClosePanel(); }
 
 }  // namespace yh

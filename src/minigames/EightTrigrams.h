@@ -20,7 +20,6 @@ namespace yh {
 class Button;
 class Image;
 class Routine;
-class TemplateRegistry;
 
 // One pin: out, or pushed in (`value`).
 class ToothObj : public Component {
@@ -56,18 +55,15 @@ class TheEightTrigrams : public PanelBase {
   static constexpr int kTipsPage = 3;
   static constexpr int kPins = 8;
 
-  static void Register(TemplateRegistry& registry);
 
   Button* clickBtn = nullptr;
   Button* clockWiseRotateBtn = nullptr;
   Button* counterClockWiseRotateBtn = nullptr;
-  Button* exitBtn = nullptr;
   Button* flowerBtn = nullptr;
   Node* rotateObj = nullptr;
   std::vector<ToothObj*> teethList;
   std::vector<Node*> woodenStickList;
   Image* theEightTrigramsObj = nullptr;
-  Button* skipBtn = nullptr;
   Node* blackObj = nullptr;
   Node* whiteObj = nullptr;
   Node* bgObj = nullptr;
@@ -77,22 +73,22 @@ class TheEightTrigrams : public PanelBase {
   int bottomIndex = 4;
   int rightIndex = 6;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void OnClick();
   void OnClockWiseRotate();
   void OnCounterClockWiseRotate();
   void OnGetFlower();
-  void ShowSkipObj();
-  void HideSkipObj();
-  void OnSkipGame();
-  void OnSkipBtnClick();
-  void OnHide();
 
   bool AllIn() const;
 
  private:
+  Controls PanelControls() const override { return {.skip = true}; }
+  // Once only, and only for a placed plate: skipping before it would leave
+  // the plate in the bag with nothing left to use it on.
+  bool SkipOffered() const override;
+  void Skip() override;
   void PlacePlate();
   void ShowPlaced();
   void Turn(bool clockwise);

@@ -6,10 +6,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 
 namespace yh {
 
-void MagazineGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(MagazineGame) {
   registry.Register("MagazineGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<MagazineGame>();
     ReadSpriteList(r, "pageSprite", c->pageSprite);
@@ -18,15 +19,14 @@ void MagazineGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void MagazineGame::Awake() {
+void MagazineGame::AwakePanel() {
   Bind(pageChangeObj, "ChangePage");
   Bind(pageImage, "PageImage");
   Bind(closeObj, "CloseObj");
   Bind(openObj, "OpenObj");
-  Bind(exitBtn, "ExitBtn");
   Bind(PreBtn, "PreBtn");
   Bind(NextBtn, "NextBtn");
-  if (!pageChangeObj || !pageImage || !exitBtn || !PreBtn || !NextBtn) return;
+  if (!pageChangeObj || !pageImage || !PreBtn || !NextBtn) return;
   if (pageSprite.empty()) Log::Error("杂志：没有页面图片，杂志打不开");
   book_.pages = pageSprite;
   book_.pageImage = pageImage;
@@ -41,7 +41,6 @@ void MagazineGame::Awake() {
   pageChangeObj->raycastTarget = false;
   book_.ShowAt(cutPageNum);
 
-  reader_.Wire(exitBtn, [this] { HideObj(); });
   reader_.Wire(NextBtn, [this] { OnNextPage(); });
   reader_.Wire(PreBtn, [this] { OnPrePage(); });
 }
@@ -60,7 +59,5 @@ void MagazineGame::OnPrePage() {
   if (Busy()) return;
   reader_.TurnBook(book_, cutPageNum, -1);
 }
-
-void MagazineGame::HideObj() { ClosePanel(); }
 
 }  // namespace yh

@@ -15,29 +15,24 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 struct Sprite;
 
 class MagazineGame : public PanelBase {
  public:
-  static void Register(TemplateRegistry& registry);
-
   std::vector<std::shared_ptr<const Sprite>> pageSprite;
   Image* pageChangeObj = nullptr;
   Image* pageImage = nullptr;
   Node* closeObj = nullptr;
   Node* openObj = nullptr;
-  Button* exitBtn = nullptr;
   Button* PreBtn = nullptr;
   Button* NextBtn = nullptr;
   int cutPageNum = -1;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void OnNextPage();
   void OnPrePage();
-  void HideObj();
 
  private:
   PictureBook book_;

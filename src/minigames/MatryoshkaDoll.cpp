@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/DollPrefs.h"
 #include "ui/StageAccess.h"
 #include "state/GameManager.h"
@@ -161,7 +162,7 @@ void DollLine::FixedUpdate(float) {
 
 // --- MatryoshkaDoll ---------------------------------------------------------
 
-void MatryoshkaDoll::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(MatryoshkaDoll) {
   registry.Register<MatryoshkaDoll>("MatryoshkaDoll");
   registry.Register("DollObj", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<DollObj>();
@@ -180,16 +181,14 @@ void MatryoshkaDoll::Register(TemplateRegistry& registry) {
   });
 }
 
-void MatryoshkaDoll::Awake() {
-  PanelBase::Awake();
+void MatryoshkaDoll::AwakePanel() {
   if (!(Bind(DadDoll, "DadDoll") && Bind(MomDoll, "MomDoll") && Bind(SonDoll, "SonDoll") &&
-        Bind(DaughterDoll, "DaughterDoll") && Bind(BuddhaDoll, "BuddhaDoll") && Bind(exitBtn, "ExitBtn") &&
+        Bind(DaughterDoll, "DaughterDoll") && Bind(BuddhaDoll, "BuddhaDoll") &&
         Bind(tipsBtn, "TipsBtn") && Bind(exitTipsBtn, "ExitTipsBtn") && Bind(tipsObj, "TipsObj")))
     return;
   auto bind = [this](Button* b, std::function<void()> fn) { bindings_.emplace_back(b, b->AddListener(std::move(fn))); };
   bind(tipsBtn, [this] { tipsObj->SetActive(true); });
   bind(exitTipsBtn, [this] { tipsObj->SetActive(false); });
-  bind(exitBtn, [this] { HideObj(); });
 }
 
 // The dolls bind their own nodes in their Awake, which runs after this
@@ -207,7 +206,5 @@ void MatryoshkaDoll::OnDestroy() {
   bindings_.clear();
   PanelBase::OnDestroy();
 }
-
-void MatryoshkaDoll::HideObj() { ClosePanel(); }
 
 }  // namespace yh

@@ -17,7 +17,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 class DollObj : public Component {
  public:
@@ -72,22 +71,18 @@ class DollLine : public Component {
 
 class MatryoshkaDoll : public PanelBase {
  public:
-  static void Register(TemplateRegistry& registry);
-
   DollObj* DadDoll = nullptr;
   DollObj* MomDoll = nullptr;
   DollObj* SonDoll = nullptr;
   DollObj* DaughterDoll = nullptr;
   DollObj* BuddhaDoll = nullptr;
-  Button* exitBtn = nullptr;
   Button* tipsBtn = nullptr;
   Button* exitTipsBtn = nullptr;
   Node* tipsObj = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void Start() override;
   void OnDestroy() override;
-  void HideObj();
   std::vector<DollObj*> Dolls() const { return {DadDoll, MomDoll, SonDoll, DaughterDoll, BuddhaDoll}; }
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -25,7 +26,7 @@ bool PolygonArea::ContainsWorldPoint(Vec2 world) const {
   return node && polygon::Contains(outline, node->WorldToLocal(world));
 }
 
-void ObjectSearchGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(ObjectSearch) {
   registry.Register<ObjectSearchGame>("ObjectSearchGame");
   registry.Register("PolygonArea", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<PolygonArea>();
@@ -44,9 +45,9 @@ void ObjectSearchGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void ObjectSearchGame::Awake() {
+void ObjectSearchGame::AwakePanel() {
   if (!(Bind(objects, "Objects") && Bind(mailboxBtn, "MailboxBtn") && Bind(carpetBtn, "CarpetBtn") &&
-        Bind(exitBtn, "ExitBtn") && Bind(carpet, "Carpet")))
+        Bind(carpet, "Carpet")))
     return;
   for (const auto& entry : objects->Children())
     ticks_.push_back(entry->Children().empty() ? nullptr : entry->Children().front().get());
@@ -66,7 +67,6 @@ void ObjectSearchGame::Awake() {
   carpet->SetActive(false);
 
   bindings_.emplace_back(mailboxBtn, mailboxBtn->AddListener([this] { OnMailbox(); }));
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnExit(); }));
   if (On(kSwitchDone)) ShowDone();
   else carpetId_ = carpetBtn->AddListener([this] { OnCarpet(); });
 }
@@ -101,13 +101,10 @@ void ObjectSearchGame::OnCarpet() {
   carpet->SetActive(true);
 }
 
-void ObjectSearchGame::OnExit() {
-  if (Busy()) return;
-  if (CloseUpShown()) {
-    carpet->SetActive(false);
-    return;
-  }
-  ClosePanel();
+bool ObjectSearchGame::BeforeLeave() {
+  if (!CloseUpShown()) return true;
+  carpet->SetActive(false);
+  return false;
 }
 
 void ObjectSearchGame::OnClick(const PointerEvent& ev) {

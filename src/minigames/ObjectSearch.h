@@ -18,7 +18,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 // A tap area drawn as an outline, in its node's own pivot space.
 class PolygonArea : public Component {
@@ -35,15 +34,12 @@ class ObjectSearchGame : public PanelBase {
   static constexpr int kItemCandle = 244;
   static constexpr int kDialogMailbox = 1109;
 
-  static void Register(TemplateRegistry& registry);
-
   Node* objects = nullptr;       // the list: child i is entry i, its child 0 the tick
   Button* mailboxBtn = nullptr;
   Button* carpetBtn = nullptr;   // its child 0 marks the search as done
-  Button* exitBtn = nullptr;
   Node* carpet = nullptr;        // the close-up; its child 0 holds the hidden objects
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
   bool HandlesClick() const override { return true; }
   void OnClick(const PointerEvent& ev) override;
@@ -56,7 +52,8 @@ class ObjectSearchGame : public PanelBase {
  private:
   void OnMailbox();
   void OnCarpet();
-  void OnExit();
+  // The exit puts the close-up away first.
+  bool BeforeLeave() override;
   void ShowDone();
   std::vector<PolygonArea*> areas_;  // hidden object i's tap area
   std::vector<Image*> pictures_;     // and its picture, enabled once found

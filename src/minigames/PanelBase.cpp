@@ -18,6 +18,25 @@ void PanelBase::SetBusy(bool busy) {
   if (StageAccess* stage = stage_access::Current()) stage->HoldForPanel(busy);
 }
 
+void PanelBase::Awake() {
+  const Controls controls = PanelControls();
+  bool ok = true;
+  if (controls.exit) {
+    ok = Bind(exitBtn, controls.exit);
+    if (exitBtn) exitId_ = exitBtn->AddListener([this] { Leave(); });
+  }
+  if (controls.skip) {
+    Node* container = nullptr;
+    ok = Bind(skipBtn, "SkipBtn") && ok;
+    ok = Bind(container, "SkipContainer") && ok;
+    if (skipBtn) skipId_ = skipBtn->AddListener([this] { ShowSkip(); });
+    if (container) SetUpSkip(container, [this] { Skip(); });
+  }
+  if (!ok) return;  // the miss is logged and fails the instantiation
+  AwakePanel();
+  RefreshSkip();
+}
+
 std::function<void()> PanelBase::Guard(std::function<void()> fn) const {
   return [life = Life(), fn = std::move(fn)] {
     if (life.Alive() && fn) fn();
@@ -32,6 +51,11 @@ bool PanelBase::Cover(std::function<void()> then) {
   mask.callBack = Guard(std::move(then));
   Bus::Instance().Send(mask);
   return true;
+}
+
+bool PanelBase::Leave() {
+  if (Busy() || !BeforeLeave()) return false;
+  return ClosePanel([this] { WhileLeaving(); });
 }
 
 bool PanelBase::ClosePanel(std::function<void()> beforeHide) {
@@ -102,7 +126,7 @@ bool PanelBase::SetUpSkip(Node* container, std::function<void()> onSkip) {
 }
 
 void PanelBase::ShowSkip() {
-  if (Busy() || IsMoving() || !skipObj) return;
+  if (Busy() || IsMoving() || !skipObj || skipSpent_ || !SkipOffered()) return;
   skipObj->SetActive(true);
 }
 
@@ -110,14 +134,25 @@ void PanelBase::HideSkip() {
   if (skipObj) skipObj->SetActive(false);
 }
 
+void PanelBase::RefreshSkip() {
+  if (skipBtn) skipBtn->GetNode()->SetActive(!skipSpent_ && SkipOffered());
+}
+
 void PanelBase::OnConfirmSkip() {
   if (Busy()) return;
   HideSkip();
-  auto reward = Guard([this] {
-    if (onSkip_) onSkip_();
-  });
+  auto reward = Guard([this] { OnSkipRewarded(); });
   if (GameManager* gm = GameManager::Instance) gm->ShowVideo(reward);
   else Log::Warning("没有GameManager，无法观看视频");
+}
+
+// A second reward (the dialog confirmed again while the first video played)
+// or one that comes when the skip is no longer offered buys nothing.
+void PanelBase::OnSkipRewarded() {
+  if (skipSpent_ || !SkipOffered()) return;
+  skipSpent_ = true;
+  if (onSkip_) onSkip_();
+  RefreshSkip();
 }
 
 void PanelBase::ShowDialog(int group, std::function<void()> onEnd) {
@@ -130,6 +165,9 @@ void PanelBase::ShowDialog(int group, std::function<void()> onEnd) {
 }
 
 void PanelBase::OnDestroy() {
+  if (exitBtn && exitId_) exitBtn->RemoveListener(exitId_);
+  if (skipBtn && skipId_) skipBtn->RemoveListener(skipId_);
+  exitId_ = skipId_ = 0;
   if (confirmSkip && confirmId_) confirmSkip->RemoveListener(confirmId_);
   if (cancelSkip && cancelId_) cancelSkip->RemoveListener(cancelId_);
   confirmId_ = cancelId_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/WheelList.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/DigitWheel.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -19,12 +20,11 @@ int PasswordBox::CodeOf(const std::array<int, kWheels>& digits) {
   return value;
 }
 
-void PasswordBox::Register(TemplateRegistry& registry) { registry.Register<PasswordBox>("PasswordBox"); }
+YH_PANEL_UNIT(PasswordBox) { registry.Register<PasswordBox>("PasswordBox"); }
 
-void PasswordBox::Awake() {
+void PasswordBox::AwakePanel() {
   Bind(inputPasswordPanel, "InputPasswordPanel");
   Bind(tips, "InputPasswordPanel/Tips");
-  Bind(exitBtn, "ExitBtn");
   Bind(closedBox, "Cabinet/ClosedBox");
   Bind(openBox, "Cabinet/OpenBox");
   Bind(closedDrawer, "Cabinet/ClosedDrawer");
@@ -42,7 +42,7 @@ void PasswordBox::Awake() {
     delegateList.push_back([this, i](int digit) { curNum[i] = digit; });
     SetUpDigitWheel(wheel, kDigits, delegateList.back(), "密码箱");
   }
-  if (!inputPasswordPanel || !tips || !exitBtn || !closedBox || !openBox || !closedDrawer || !openDrawer || !key ||
+  if (!inputPasswordPanel || !tips || !closedBox || !openBox || !closedDrawer || !openDrawer || !key ||
       !knife || !exitInputPasswordPanel || !checkPasswordBtn)
     return;
 
@@ -55,7 +55,6 @@ void PasswordBox::Awake() {
   bind(openBox, &PasswordBox::CloseBox);
   bind(exitInputPasswordPanel, &PasswordBox::HidePasswordPanel);
   bind(checkPasswordBtn, &PasswordBox::CheckPassword);
-  bind(exitBtn, &PasswordBox::OnHide);
   bind(key, &PasswordBox::GetKey);
   bind(knife, &PasswordBox::GetKnife);
 
@@ -154,7 +153,5 @@ void PasswordBox::GetKnife() {
   }
   knife->GetNode()->SetActive(false);
 }
-
-void PasswordBox::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -16,7 +16,6 @@
 namespace yh {
 
 class Button;
-class TemplateRegistry;
 class WheelList;
 
 class PasswordBox : public PanelBase {
@@ -42,11 +41,9 @@ class PasswordBox : public PanelBase {
   // significant.
   static int CodeOf(const std::array<int, kWheels>& digits);
 
-  static void Register(TemplateRegistry& registry);
 
   Node* inputPasswordPanel = nullptr;
   Node* tips = nullptr;
-  Button* exitBtn = nullptr;
   Button* closedBox = nullptr;
   Button* openBox = nullptr;
   Button* closedDrawer = nullptr;
@@ -59,7 +56,7 @@ class PasswordBox : public PanelBase {
   std::array<int, kWheels> curNum{};
   std::vector<std::function<void(int digit)>> delegateList;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void ShowDrawer();
@@ -71,7 +68,6 @@ class PasswordBox : public PanelBase {
   void CheckPassword();
   void GetKey();
   void GetKnife();
-  void OnHide();
 
  private:
   std::vector<std::pair<Button*, int>> bindings_;

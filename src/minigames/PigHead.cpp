@@ -5,24 +5,24 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
 namespace yh {
 
-void PigHead::Register(TemplateRegistry& registry) { registry.Register<PigHead>("PigHead"); }
+YH_PANEL_UNIT(PigHead) { registry.Register<PigHead>("PigHead"); }
 
-void PigHead::Awake() {
+void PigHead::AwakePanel() {
   Node* points = nullptr;
   if (!(Bind(RagObj, "RagObj") && Bind(Rag, "Rag") && Bind(BellyBand, "BellyBand") && Bind(dustImg, "DustImg") &&
-        Bind(exitBtn, "ExitBtn") && Bind(points, "RagPoints") && Require<Image>("BellyBand") && Require<Image>("DustImg")))
+        Bind(points, "RagPoints") && Require<Image>("BellyBand") && Require<Image>("DustImg")))
     return;
   for (const auto& child : points->Children()) ragObjTrans.push_back(child.get());
   if (ragObjTrans.empty()) Log::Warning("猪头：RagPoints 没有路径点，抹布不会移动");
   auto bind = [this](Button* b, void (PigHead::*fn)()) {
     bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
   };
-  bind(exitBtn, &PigHead::OnHide);
   bind(dustImg, &PigHead::OnDustClick);
   bind(BellyBand, &PigHead::GetBellyBand);
   GameManager* gm = GameManager::Instance;
@@ -84,7 +84,5 @@ void PigHead::GetBellyBand() {
     SetBusy(false);
   }, Life());
 }
-
-void PigHead::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -12,7 +12,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 class PigHead : public PanelBase {
  public:
@@ -26,22 +25,19 @@ class PigHead : public PanelBase {
   static constexpr int kProgressBand = 23;
   static constexpr float kStepSeconds = 0.5f;
 
-  static void Register(TemplateRegistry& registry);
 
   Node* RagObj = nullptr;
   Image* Rag = nullptr;
   Button* BellyBand = nullptr;
   std::vector<Node*> ragObjTrans;
   Button* dustImg = nullptr;
-  Button* exitBtn = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void OnDustClick();
   void RagAnim();
   void GetBellyBand();
-  void OnHide();
 
  private:
   std::vector<std::pair<Button*, int>> bindings_;

@@ -3,18 +3,19 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/bus/Bus.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
 namespace yh {
 
-void RatHole::Register(TemplateRegistry& registry) { registry.Register<RatHole>("RatHole"); }
+YH_PANEL_UNIT(RatHole) { registry.Register<RatHole>("RatHole"); }
 
-void RatHole::Awake() {
+void RatHole::AwakePanel() {
   Node* smallCoinNode = nullptr;
   if (!(Bind(ghostImg, "GhostImg") && Bind(ghostObj, "GhostObj") && Bind(bigCoin, "BigCoin") &&
-        Bind(smallCoin, "SmallCoin") && Bind(exitBtn, "ExitBtn") && Bind(hook, "Hook") &&
+        Bind(smallCoin, "SmallCoin") && Bind(hook, "Hook") &&
         Bind(hookStart, "HookStart") && Bind(hookEnd, "HookEnd") && Bind(smallCoinNode, "SmallCoin")))
     return;
   if (!smallCoinNode->Get<Image>()) {
@@ -24,7 +25,6 @@ void RatHole::Awake() {
   auto bind = [this](Button* b, void (RatHole::*fn)()) {
     bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
   };
-  bind(exitBtn, &RatHole::OnHide);
   bind(bigCoin, &RatHole::ShowGhost);
   bind(smallCoin, &RatHole::ShowHook);
   BuildGhostQueue();
@@ -99,7 +99,7 @@ void RatHole::OnGhostEnd() {
   mask.callBack = Guard([this] {
     SetBusy(false);
     showGhost = false;
-    OnHide();
+    Leave();
   });
   Bus::Instance().Send(mask);
 }
@@ -127,11 +127,6 @@ void RatHole::OnHookEnd() {
   SetBusy(false);
   AudioController::PlayEffect("硬币");
   smallCoin->GetNode()->SetActive(false);
-}
-
-void RatHole::OnHide() {
-  if (Busy() || showGhost) return;
-  ClosePanel();
 }
 
 }  // namespace yh

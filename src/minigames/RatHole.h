@@ -12,7 +12,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 
 class RatHole : public PanelBase {
  public:
@@ -26,13 +25,11 @@ class RatHole : public PanelBase {
   static constexpr int kDialogTooDeep = 1004;
   static constexpr float kGhostScale = 1.6f;
 
-  static void Register(TemplateRegistry& registry);
 
   Image* ghostImg = nullptr;
   Node* ghostObj = nullptr;
   Button* bigCoin = nullptr;
   Button* smallCoin = nullptr;
-  Button* exitBtn = nullptr;
   Image* hook = nullptr;
   Node* hookStart = nullptr;
   Node* hookEnd = nullptr;
@@ -40,13 +37,15 @@ class RatHole : public PanelBase {
   Sequence showHookQueue;
   bool showGhost = false;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   void ShowGhost();
   void ShowHook();
-  void OnHide();
   void PlayHorrorSe();
+
+  // No way out while the face is out.
+  bool BeforeLeave() override { return !showGhost; }
 
  private:
   void BuildGhostQueue();

@@ -1,14 +1,15 @@
 #include "minigames/ScreeningRoom.h"
 
 #include "engine/scene/Template.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
 namespace yh {
 
-void ScreeningRoom::Register(TemplateRegistry& registry) { registry.Register<ScreeningRoom>("ScreeningRoom"); }
+YH_PANEL_UNIT(ScreeningRoom) { registry.Register<ScreeningRoom>("ScreeningRoom"); }
 
-void ScreeningRoom::Awake() {
+void ScreeningRoom::AwakePanel() {
   if (!(Bind(ghost, "Ghost") && Bind(ghostTarget, "GhostTarget") && Bind(door, "Door") && Bind(doorTarget, "DoorTarget")))
     return;
   Invoke("ShowText", kDialogDelay, [this] { ShowDialog(kDialog, [this] { ShowScene(); }); });

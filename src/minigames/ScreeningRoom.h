@@ -7,7 +7,6 @@
 
 namespace yh {
 
-class TemplateRegistry;
 
 class ScreeningRoom : public PanelBase {
  public:
@@ -17,17 +16,18 @@ class ScreeningRoom : public PanelBase {
   static constexpr float kDialogDelay = 0.5f;
   static constexpr float kDoorAt = 1.6f;
 
-  static void Register(TemplateRegistry& registry);
 
   Node* ghost = nullptr;
   Node* ghostTarget = nullptr;
   Node* door = nullptr;
   Node* doorTarget = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
  private:
+  // The scene closes the panel itself: there is no way out of it.
+  Controls PanelControls() const override { return {.exit = nullptr}; }
   void ShowScene();
   void OnSceneEnd();
   Sequence scene_;

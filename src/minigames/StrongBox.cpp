@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "minigames/HoldButton.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -48,7 +49,7 @@ int StrongBox::EntryOf(float degrees, bool leftTurn) {
   return leftTurn ? -value : value;
 }
 
-void StrongBox::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(StrongBox) {
   registry.Register("StrongBox", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<StrongBox>();
     if (r.Has("rotateSpeed")) r.Read("rotateSpeed", c->rotateSpeed);
@@ -56,15 +57,14 @@ void StrongBox::Register(TemplateRegistry& registry) {
   });
 }
 
-void StrongBox::Awake() {
-  Bind(exitBtn, "ExitBtn");
+void StrongBox::AwakePanel() {
   Bind(doorObj, "Door");
   Bind(turntable, "Door/Turntable");
   Bind(leftBtn, "Door/LeftBtn");
   Bind(rightBtn, "Door/RightBtn");
   Bind(paper, "Paper");
   Bind(tipsObj, "Tips");
-  if (!exitBtn || !doorObj || !turntable || !leftBtn || !rightBtn || !paper || !tipsObj) return;
+  if (!doorObj || !turntable || !leftBtn || !rightBtn || !paper || !tipsObj) return;
 
   GameManager* gm = GameManager::Instance;
   auto on = [gm](int s) { return gm && gm->GetSwitch(s); };
@@ -73,7 +73,6 @@ void StrongBox::Awake() {
   if (on(kSwitchPaperTaken)) paper->GetNode()->SetActive(false);
 
   bindings_.emplace_back(paper, paper->AddListener([this] { GetPaper(); }));
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { OnHide(); }));
   holds_.emplace_back(rightBtn, rightBtn->AddPressListener([this] { OnRightBtnClick(); }));
   holds_.emplace_back(leftBtn, leftBtn->AddPressListener([this] { OnLeftBtnClick(); }));
   // A release counts only for the button whose press was taken: a second
@@ -198,7 +197,5 @@ void StrongBox::GetPaper() {
   if (image) Tw::Fade(image, 0, kPaperFade).OnComplete(done, Life());
   else done();
 }
-
-void StrongBox::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -17,7 +17,6 @@ namespace yh {
 
 class Button;
 class HoldButton;
-class TemplateRegistry;
 
 class StrongBox : public PanelBase {
  public:
@@ -41,9 +40,7 @@ class StrongBox : public PanelBase {
   // The number a stop enters: notch * 5, negative after a left turn.
   static int EntryOf(float degrees, bool leftTurn);
 
-  static void Register(TemplateRegistry& registry);
 
-  Button* exitBtn = nullptr;
   HoldButton* leftBtn = nullptr;
   HoldButton* rightBtn = nullptr;
   Button* paper = nullptr;
@@ -58,7 +55,7 @@ class StrongBox : public PanelBase {
   std::array<int, kEntries> password = {-1, -1, -1};
   int arrayIndex = 0;
 
-  void Awake() override;
+  void AwakePanel() override;
   void Update(float dt) override;
   void OnDestroy() override;
 
@@ -69,7 +66,6 @@ class StrongBox : public PanelBase {
   void OpenDoor();
   void OpenBox();
   void GetPaper();
-  void OnHide();
 
  private:
   void Press(float arrowZ, HoldButton* by);

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -87,7 +88,7 @@ void TemplePhotoFragment::OnSkipAction() {
 
 // --- Temple ----------------------------------------------------------------
 
-void Temple::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(Temple) {
   registry.Register<Temple>("Temple");
   registry.Register("TemplePhotoFragment", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<TemplePhotoFragment>();
@@ -100,12 +101,8 @@ void Temple::Register(TemplateRegistry& registry) {
   });
 }
 
-void Temple::Awake() {
+void Temple::AwakePanel() {
   Bind(completePhoto, "CompletePhoto");
-  Bind(exitBtn, "ExitBtn");
-  Bind(skipBtn, "SkipBtn");
-  Node* skipContainer = nullptr;
-  Bind(skipContainer, "SkipContainer");
   for (int i = 0; i < 9; ++i) {
     auto* f = Require<TemplePhotoFragment>("Place" + std::to_string(i));
     if (!f) return;
@@ -113,21 +110,6 @@ void Temple::Awake() {
     f->selfTemple = this;
     photoFragmentsList.push_back(f);
   }
-  auto bind = [this](Button* b, void (Temple::*fn)()) {
-    if (!b) return;
-    bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
-  };
-  bind(exitBtn, &Temple::OnHide);
-  bind(skipBtn, &Temple::ShowSkipObj);
-  SetUpSkip(skipContainer, [this] { OnSkipRewarded(); });
-  GameManager* gm = GameManager::Instance;
-  if (skipBtn) skipBtn->GetNode()->SetActive(gm && gm->GetSwitch(kSwitchUsable));
-}
-
-void Temple::OnDestroy() {
-  for (auto& [b, id] : bindings_) b->RemoveListener(id);
-  bindings_.clear();
-  PanelBase::OnDestroy();
 }
 
 TemplePhotoFragment* Temple::GetPhotoByPos(int px, int py) const {
@@ -171,18 +153,18 @@ void Temple::OnFinish() {
       }
       ShowDialog(kDialogWon, [this] {
         SetBusy(false);
-        OnHide();
+        Leave();
       });
     }, Life());
   }, Life());
 }
 
-void Temple::OnHide() { ClosePanel(); }
+bool Temple::SkipOffered() const {
+  GameManager* gm = GameManager::Instance;
+  return gm && gm->GetSwitch(kSwitchUsable) && !isSkip;
+}
 
-// One paid skip runs once: a second reward (the dialog confirmed again
-// while the first video played) buys nothing.
-void Temple::OnSkipRewarded() {
-  if (isSkip) return;
+void Temple::Skip() {
   isSkip = true;
   StartRoutine(SkipGame());
 }

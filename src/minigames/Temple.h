@@ -16,7 +16,6 @@ namespace yh {
 class Button;
 class Image;
 class Routine;
-class TemplateRegistry;
 class Temple;
 
 class TemplePhotoFragment : public Component {
@@ -52,35 +51,26 @@ class Temple : public PanelBase {
   static constexpr int kDialogWon = 1068;
   static constexpr int kEmptyPiece = 8;
 
-  // "Temple" and "TemplePhotoFragment" (x, y, index, selfIndex, isEmpty).
-  static void Register(TemplateRegistry& registry);
-
   std::vector<TemplePhotoFragment*> photoFragmentsList;  // by selfIndex
   Image* completePhoto = nullptr;
-  Button* exitBtn = nullptr;
-  Button* skipBtn = nullptr;  // the dialog's container is PanelBase::skipObj
   bool isSkip = false;  // a paid skip is on its way: taps on the pieces are refused
 
-  void Awake() override;
-  void OnDestroy() override;
+  void AwakePanel() override;
 
   TemplePhotoFragment* GetPhotoByPos(int x, int y) const;
   TemplePhotoFragment* GetPhotoByIndex(int index) const;
   TemplePhotoFragment* GetEmptyGird() const { return GetPhotoByIndex(kEmptyPiece); }
   void CheckPhoto();
   void OnFinish();
-  void OnHide();
-  void ShowSkipObj() { ShowSkip(); }
-  void HideSkipObj() { HideSkip(); }
-  // The dialog's confirm: asks for the video; its reward starts SkipGame.
-  void OnSkipGame() { OnConfirmSkip(); }
   // A paid skip is on its way: the dialog does not open again.
   bool IsMoving() const override { return isSkip; }
 
  private:
-  void OnSkipRewarded();
+  Controls PanelControls() const override { return {.skip = true}; }
+  // Once the photo can be worked at all (its corner is in), once.
+  bool SkipOffered() const override;
+  void Skip() override;
   Routine SkipGame();
-  std::vector<std::pair<Button*, int>> bindings_;
 };
 
 }  // namespace yh

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -108,7 +109,7 @@ void TowerObj::OnTowerClick() {
 
 // --- TowerOfHanoiGame ------------------------------------------------------
 
-void TowerOfHanoiGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(Hanoi) {
   registry.Register<TowerOfHanoiGame>("TowerOfHanoiGame");
   registry.Register<TowerObj>("TowerObj");
   registry.Register("DishObj", [](FieldReader& r) -> std::unique_ptr<Component> {
@@ -118,18 +119,14 @@ void TowerOfHanoiGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void TowerOfHanoiGame::Awake() {
+void TowerOfHanoiGame::AwakePanel() {
   Bind(startObj, "StartObj");
   Bind(endObj, "EndObj");
   Bind(gridObj, "Grid");
   Bind(key, "Key");
   Bind(HanoiObj, "HanoiObj");
   Bind(glassPiece, "GlassPiece");
-  Bind(exitPanelBtn, "ExitPanelBtn");
   Bind(exitGameBtn, "ExitGameBtn");
-  Bind(skipBtn, "SkipBtn");
-  Node* skipContainer = nullptr;
-  Bind(skipContainer, "SkipContainer");
   for (int i = 0; i < 3; ++i) {
     auto* t = Require<TowerObj>("Tower" + std::to_string(i));
     if (!t) return;
@@ -149,11 +146,8 @@ void TowerOfHanoiGame::Awake() {
   };
   if (Button* open = startObj ? startObj->Get<Button>() : nullptr) bind(open, &TowerOfHanoiGame::ShowHanoiGamePanel);
   bind(exitGameBtn, &TowerOfHanoiGame::HideHanoiGamePanel);
-  bind(exitPanelBtn, &TowerOfHanoiGame::OnHide);
   bind(key, &TowerOfHanoiGame::GetKey);
   bind(glassPiece, &TowerOfHanoiGame::GetGlass);
-  bind(skipBtn, &TowerOfHanoiGame::ShowSkipObj);
-  SetUpSkip(skipContainer, [this] { OnSkipRewarded(); });
 }
 
 // The towers bind their own nodes in their Awake, which runs after ours.
@@ -202,7 +196,7 @@ void TowerOfHanoiGame::InitHanoiTower() {
 // cabinet), over the cabinet the panel's.
 void TowerOfHanoiGame::ShowGameView(bool on) {
   HanoiObj->SetActive(on);
-  exitPanelBtn->GetNode()->SetActive(!on);
+  exitBtn->GetNode()->SetActive(!on);
 }
 
 void TowerOfHanoiGame::ShowHanoiGamePanel() {
@@ -272,10 +266,7 @@ void TowerOfHanoiGame::GetGlass() {
   }, Life());
 }
 
-// One paid skip runs once: a second reward (the dialog confirmed again
-// while the first video played) buys nothing.
-void TowerOfHanoiGame::OnSkipRewarded() {
-  if (isSkipping) return;
+void TowerOfHanoiGame::Skip() {
   StartRoutine(OnSkipFixed());
 }
 
@@ -300,7 +291,5 @@ Routine TowerOfHanoiGame::OnSkipFixed() {
   isSkipping = false;
   FinishGame();
 }
-
-void TowerOfHanoiGame::OnHide() { ClosePanel(); }
 
 }  // namespace yh

@@ -18,7 +18,6 @@ class Button;
 class Image;
 class Node;
 class Routine;
-class TemplateRegistry;
 class TowerOfHanoiGame;
 
 // One bowl. Its node's vertical size is what stacks it on a peg.
@@ -68,18 +67,13 @@ class TowerOfHanoiGame : public PanelBase {
   static constexpr int kItemGlass = 116;
   static constexpr int kDishCount = 5;
 
-  // "TowerOfHanoiGame", "TowerObj" and "DishObj" (with its dishIndex).
-  static void Register(TemplateRegistry& registry);
-
   Node* startObj = nullptr;
   Node* endObj = nullptr;
   Image* gridObj = nullptr;
   Button* key = nullptr;
   Node* HanoiObj = nullptr;
   Button* glassPiece = nullptr;
-  Button* exitPanelBtn = nullptr;
   Button* exitGameBtn = nullptr;
-  Button* skipBtn = nullptr;  // the dialog's container is PanelBase::skipObj
   std::vector<TowerObj*> towerList;   // left to right
   std::vector<DishObj*> dishesList;   // item i has dishIndex i
   DishObj* selectDish = nullptr;
@@ -88,7 +82,7 @@ class TowerOfHanoiGame : public PanelBase {
   // The paid skip is stacking the bowls: the board is not the player's.
   bool isSkipping = false;
 
-  void Awake() override;
+  void AwakePanel() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -100,17 +94,16 @@ class TowerOfHanoiGame : public PanelBase {
   void OpenGrid();
   void GetKey();
   void GetGlass();
-  void ShowSkipObj() { ShowSkip(); }
-  void HideSkipObj() { HideSkip(); }
-  // The dialog's confirm: asks for the video; its reward starts the skip.
-  void OnSkipGame() { OnConfirmSkip(); }
-  void OnHide();
   // True while the board refuses taps on its pegs (and the skip dialog).
   bool TowersLocked() const { return isMoving || isSkipping; }
   bool IsMoving() const override { return TowersLocked(); }
 
  private:
-  void OnSkipRewarded();
+  // The panel's close is "ExitPanelBtn" (over the cabinet); the board's own
+  // close ("ExitGameBtn") only puts the board away.
+  Controls PanelControls() const override { return {.exit = "ExitPanelBtn", .skip = true}; }
+  bool SkipOffered() const override { return !isSkipping; }
+  void Skip() override;
   Routine OnSkipFixed();
   std::vector<std::pair<Button*, int>> bindings_;
 };

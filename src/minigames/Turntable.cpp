@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/MiniGameComponents.h"
 #include "stage/StageManager.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
@@ -84,7 +85,7 @@ void HeartObj::ShowColors() {
 
 // --- Turntable -------------------------------------------------------------
 
-void Turntable::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(Turntable) {
   registry.Register("Turntable", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<Turntable>();
     r.ReadSprite("redHeart", c->redHeart);
@@ -138,8 +139,7 @@ const std::shared_ptr<const Sprite>& Turntable::SpriteOf(KeyColor color) const {
   return redHeart;
 }
 
-void Turntable::Awake() {
-  Bind(exitBtn, "ExitBtn");
+void Turntable::AwakePanel() {
   Bind(leftBtn, "Door/LeftBtn");
   Bind(rightBtn, "Door/RightBtn");
   Bind(bottomBtn, "Door/BottomBtn");
@@ -151,7 +151,7 @@ void Turntable::Awake() {
   Bind(rightHeart, "Door/RightHeart");
   Bind(lockObj, "Door/Lock");
   Bind(unlockPos, "Door/UnlockPos");
-  if (!exitBtn || !leftBtn || !rightBtn || !bottomBtn || !leftKeyObj || !rightKeyObj || !bottomKeyObj || !upHeart ||
+  if (!leftBtn || !rightBtn || !bottomBtn || !leftKeyObj || !rightKeyObj || !bottomKeyObj || !upHeart ||
       !leftHeart || !rightHeart || !lockObj || !unlockPos)
     return;
 
@@ -188,7 +188,6 @@ void Turntable::Awake() {
     lockObj->localPosition = unlockPos->localPosition;
   }
 
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { HideObj(); }));
   for (size_t i = 0; i < sockets_.size(); ++i)
     bindings_.emplace_back(sockets_[i].button, sockets_[i].button->AddListener([this, i] { RotateObj(sockets_[i]); }));
 }
@@ -268,10 +267,8 @@ void Turntable::OpenDoor() {
       for (int s : kSwitchesOnOpen) gm->SetSwitch(s, true);
     }
     SetBusy(false);
-    HideObj();
+    Leave();
   }, Life());
 }
-
-void Turntable::HideObj() { ClosePanel(); }
 
 }  // namespace yh

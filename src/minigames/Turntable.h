@@ -19,7 +19,6 @@ namespace yh {
 
 class Button;
 class Image;
-class TemplateRegistry;
 class Turntable;
 class HeartObj;
 struct Sprite;
@@ -82,10 +81,8 @@ class Turntable : public PanelBase {
     int keySwitch = 0;
   };
 
-  static void Register(TemplateRegistry& registry);
 
   std::shared_ptr<const Sprite> redHeart, yellowHeart, blueHeart, greenHeart;
-  Button* exitBtn = nullptr;
   Button* leftBtn = nullptr;
   Button* rightBtn = nullptr;
   Button* bottomBtn = nullptr;
@@ -98,7 +95,7 @@ class Turntable : public PanelBase {
   Node* lockObj = nullptr;
   Node* unlockPos = nullptr;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
 
   const std::shared_ptr<const Sprite>& SpriteOf(KeyColor color) const;
@@ -108,7 +105,6 @@ class Turntable : public PanelBase {
 
   void RotateObj(const Socket& socket);
   void OpenDoor();
-  void HideObj();
 
  private:
   std::vector<Socket> sockets_;  // left, right, bottom

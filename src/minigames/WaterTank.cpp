@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -163,7 +164,7 @@ bool WaterPipe::IsSelected() const { return selectIcon && selectIcon->GetNode()-
 
 // --- WaterTankGame --------------------------------------------------------------
 
-void WaterTankGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(WaterPipe) {
   registry.Register<WaterTankGame>("WaterTankGame");
   registry.Register<WaterPipe>("WaterPipe");
 }
@@ -197,11 +198,9 @@ const std::vector<std::pair<GridPos, int>>& WaterTankGame::Solution() {
   return kSolution;
 }
 
-void WaterTankGame::Awake() {
-  Node* skipContainer = nullptr;
+void WaterTankGame::AwakePanel() {
   if (!Bind(pipeTran, "PipeTran") || !Bind(closePanel, "ClosePanel") || !Bind(openPanel, "OpenPanel") ||
-      !Bind(chainBtn, "ChainBtn") || !Bind(leftChain, "LeftChain") || !Bind(rightChain, "RightChain") ||
-      !Bind(exitBtn, "ExitBtn") || !Bind(skipBtn, "SkipBtn") || !Bind(skipContainer, "SkipContainer"))
+      !Bind(chainBtn, "ChainBtn") || !Bind(leftChain, "LeftChain") || !Bind(rightChain, "RightChain"))
     return;
 
   // The grid: five columns across the container, seven rows down it.
@@ -234,21 +233,16 @@ void WaterTankGame::Awake() {
   if (chained && *chained) {
     openPanel->SetActive(false);
     closePanel->GetNode()->SetActive(true);
-    skipBtn->GetNode()->SetActive(false);
   } else {
     openPanel->SetActive(true);
     closePanel->GetNode()->SetActive(false);
-    skipBtn->GetNode()->SetActive(true);
     WaterPipe::isRotate = false;
   }
 
   auto bind = [this](Button* b, void (WaterTankGame::*fn)()) {
     bindings_.emplace_back(b, b->AddListener([this, fn] { (this->*fn)(); }));
   };
-  bind(exitBtn, &WaterTankGame::HideObj);
   bind(chainBtn, &WaterTankGame::OnChainClick);
-  bind(skipBtn, &WaterTankGame::ShowSkipObj);
-  SetUpSkip(skipContainer, [this] { OnSkipGame(); });
 }
 
 void WaterTankGame::OnDestroy() {
@@ -281,7 +275,7 @@ void WaterTankGame::SearchWay() {
     Log::Info("成功了");
     AudioController::PlayEffect("水管游戏结束");
     WriteSolved();
-    HideObj();
+    Leave();
   }
 }
 
@@ -322,15 +316,16 @@ void WaterTankGame::OnChainClick() {
 void WaterTankGame::ShowOpenPanel() {
   Tw::Fade(closePanel, 0, kCoverSeconds).OnComplete([this] {
     closePanel->GetNode()->SetActive(false);
-    skipBtn->GetNode()->SetActive(true);
+    RefreshSkip();
     WaterPipe::isRotate = false;
   }, Life());
 }
 
-void WaterTankGame::OnSkipGame() {
-  // A second reward (the dialog confirmed twice before the first video
-  // ended) or one after the solve buys nothing more.
-  if (skipping_ || successful) return;
+bool WaterTankGame::SkipOffered() const {
+  return closePanel && !closePanel->GetNode()->ActiveSelf() && !skipping_ && !successful;
+}
+
+void WaterTankGame::Skip() {
   skipping_ = true;
   StartRoutine(SkipGame());
 }
@@ -352,13 +347,12 @@ void WaterTankGame::OnSkipOver() {
   AudioController::PlayEffect("水管游戏结束");
   if (!solvedWritten_) WriteSolved();
   SetBusy(false);
-  HideObj();
+  Leave();
 }
 
-void WaterTankGame::HideObj() {
-  if (Busy()) return;
+bool WaterTankGame::BeforeLeave() {
   Log::Info("Hide");
-  ClosePanel();
+  return true;
 }
 
 }  // namespace yh

@@ -23,7 +23,6 @@ namespace yh {
 class Button;
 class Image;
 class Routine;
-class TemplateRegistry;
 class WaterTankGame;
 
 using PipeOpenings = std::array<bool, 4>;  // Up, Right, Down, Left
@@ -102,9 +101,6 @@ class WaterTankGame : public PanelBase {
   static constexpr int kProgressSolved = 5;
   static constexpr int kItemCutter = 2;
   static constexpr int kDialogChained = 1010;
-
-  // "WaterTankGame" and "WaterPipe".
-  static void Register(TemplateRegistry& registry);
   // The fixed layout, 35 cells in row order.
   static const std::vector<PipeData>& PipeLayout();
   // The skip's absolute turns, in the order they are applied.
@@ -118,14 +114,12 @@ class WaterTankGame : public PanelBase {
   Button* chainBtn = nullptr;
   Image* leftChain = nullptr;
   Image* rightChain = nullptr;
-  Button* exitBtn = nullptr;
-  Button* skipBtn = nullptr;
   GridPos startPos{2, 0};
   GridPos endPos{2, 6};
   std::vector<GridPos> selectList;
   bool successful = false;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
   bool IsMoving() const override;
 
@@ -133,13 +127,14 @@ class WaterTankGame : public PanelBase {
   void SearchWay();
   void OnChainClick();
   void ShowOpenPanel();
-  void ShowSkipObj() { ShowSkip(); }
-  void HideSkipObj() { HideSkip(); }
-  void OnSkipGame();  // the reward: the skip routine, once
   void OnSkipOver();
-  void HideObj();
 
  private:
+  Controls PanelControls() const override { return {.skip = true}; }
+  // Once the cover is off (the chain cut and the cover faded), until solved.
+  bool SkipOffered() const override;
+  void Skip() override;  // the reward: the skip routine
+  bool BeforeLeave() override;
   Routine SkipGame();
   void WriteSolved();
   bool skipping_ = false;

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "minigames/MiniGameComponents.h"
 #include "state/GameManager.h"
 #include "ui/AudioController.h"
 
@@ -75,7 +76,7 @@ void WindowGrass::SlideTo(EmptyWindow* frame) {
 
 // --- WindowGame ------------------------------------------------------------
 
-void WindowGame::Register(TemplateRegistry& registry) {
+YH_PANEL_UNIT(WindowGame) {
   registry.Register("WindowGame", [](FieldReader& r) -> std::unique_ptr<Component> {
     auto c = std::make_unique<WindowGame>();
     if (r.Has("maxRow")) r.Read("maxRow", c->maxRow);
@@ -99,18 +100,14 @@ void WindowGame::Register(TemplateRegistry& registry) {
   });
 }
 
-void WindowGame::Awake() {
+void WindowGame::AwakePanel() {
   Node* frames = nullptr;
   Node* panes = nullptr;
-  Node* container = nullptr;
   Bind(frames, "Window/Grid/Frames");
   Bind(panes, "Window/Grid/Panes");
-  Bind(exitBtn, "ExitBtn");
   Bind(selfGrass, "Window/Glass");
   Bind(brokenGrass, "Window/Broken");
-  Bind(skipBtn, "SkipBtn");
-  Bind(container, "SkipContainer");
-  if (!frames || !panes || !exitBtn || !selfGrass || !brokenGrass || !skipBtn || !container) return;
+  if (!frames || !panes || !selfGrass || !brokenGrass) return;
   for (const auto& child : frames->Children())
     if (auto* f = child->Get<EmptyWindow>()) emptyWindowList.push_back(f);
   for (const auto& child : panes->Children()) {
@@ -121,16 +118,10 @@ void WindowGame::Awake() {
   }
   if (emptyWindowList.empty()) Log::Error("窗户：模板没有空窗格");
 
-  bindings_.emplace_back(exitBtn, exitBtn->AddListener([this] { HideObj(); }));
   bindings_.emplace_back(selfGrass, selfGrass->AddListener([this] { OnGrassClick(); }));
-  bindings_.emplace_back(skipBtn, skipBtn->AddListener([this] { ShowSkipObj(); }));
   bool broken = On(kSwitchGlassBroken);
   brokenGrass->SetActive(broken);
   selfGrass->GetNode()->SetActive(!broken);
-  // The skip is offered once the glass is smashed: skipping before would
-  // leave the stone in the bag for good, with nothing left to use it on.
-  skipBtn->GetNode()->SetActive(broken);
-  SetUpSkip(container, [this] { OnSkipBtnClick(); });
 }
 
 void WindowGame::OnDestroy() {
@@ -175,21 +166,13 @@ void WindowGame::OnGrassClick() {
   }
   brokenGrass->SetActive(true);
   selfGrass->GetNode()->SetActive(false);
-  skipBtn->GetNode()->SetActive(true);
+  RefreshSkip();
   SetBusy(false);
 }
 
-void WindowGame::ShowSkipObj() {
-  if (isSkip || finished_ || !On(kSwitchGlassBroken)) return;
-  ShowSkip();
-}
+bool WindowGame::SkipOffered() const { return On(kSwitchGlassBroken) && !isSkip && !finished_; }
 
-void WindowGame::HideSkipObj() { HideSkip(); }
-
-void WindowGame::OnSkipGame() { OnConfirmSkip(); }
-
-void WindowGame::OnSkipBtnClick() {
-  if (isSkip || finished_ || !On(kSwitchGlassBroken)) return;
+void WindowGame::Skip() {
   isSkip = true;
   StartRoutine(SkipAll());
 }
@@ -240,9 +223,7 @@ void WindowGame::FinishGame() {
     }
   }
   SetBusy(false);
-  HideObj();
+  Leave();
 }
-
-void WindowGame::HideObj() { ClosePanel(); }
 
 }  // namespace yh

@@ -18,7 +18,6 @@ namespace yh {
 
 class Button;
 class Routine;
-class TemplateRegistry;
 class WindowGame;
 
 enum class MoveType { up = 0, down = 1, right = 2 };
@@ -68,18 +67,15 @@ class WindowGame : public PanelBase {
   static constexpr int kDialogGlass = 1059;
   static constexpr int kDialogStuck = 1060;
 
-  static void Register(TemplateRegistry& registry);
 
   std::vector<EmptyWindow*> emptyWindowList;
   std::vector<WindowGrass*> grassList;
   int maxRow = 3;
-  Button* exitBtn = nullptr;
   Button* selfGrass = nullptr;
   Node* brokenGrass = nullptr;
-  Button* skipBtn = nullptr;
   bool isSkip = false;
 
-  void Awake() override;
+  void AwakePanel() override;
   void OnDestroy() override;
   bool IsMoving() const override { return sliding_ > 0; }
 
@@ -87,16 +83,16 @@ class WindowGame : public PanelBase {
   // The first free frame a pane starting at (px, py) reaches, or none.
   EmptyWindow* FindFreeWindow(int px, int py, MoveType type) const;
   void OnGrassClick();
-  void ShowSkipObj();
-  void HideSkipObj();
-  void OnSkipGame();
-  void OnSkipBtnClick();
   void OnGrassMoveEnd();
   void FinishGame();
-  void HideObj();
 
  private:
   friend class WindowGrass;
+  Controls PanelControls() const override { return {.skip = true}; }
+  // Once the glass is smashed (skipping before would leave the stone in the
+  // bag for good, with nothing left to use it on), until the end.
+  bool SkipOffered() const override;
+  void Skip() override;
   Routine SkipAll();
   int sliding_ = 0;       // panes on their way
   bool finished_ = false;  // the end has been reached in this opening

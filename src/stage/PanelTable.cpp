@@ -35,7 +35,7 @@ constexpr S SpecialOf(code::PanelOpens opens) {
 }
 
 constexpr StageSide kStage[kGamePanelCount] = {
-#define YH_PANEL_STAGE(value, name, templateName, hint, chapter, opens, setter) \
+#define YH_PANEL_STAGE(value, name, templateName, hint, chapter, opens, setter, unit) \
   {K::name, &SM::setter, SpecialOf(code::PanelOpens::opens)},
     YH_PANEL_ROWS(YH_PANEL_STAGE)
 #undef YH_PANEL_STAGE

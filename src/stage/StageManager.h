@@ -127,7 +127,7 @@ class StageManager : public Component, public StageLink, public StageAccess {
 
   // The panel setters (SetHanoiPanel, ...): one per panel row
   // (content/PanelRows.h), each opening its row's panel.
-#define YH_PANEL_SETTER(value, name, templateName, hint, chapter, opens, setter) \
+#define YH_PANEL_SETTER(value, name, templateName, hint, chapter, opens, setter, unit) \
   void setter() { panels.OpenGamePanel(value); }
   YH_PANEL_ROWS(YH_PANEL_SETTER)
 #undef YH_PANEL_SETTER

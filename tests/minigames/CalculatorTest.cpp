@@ -137,7 +137,7 @@ TEST_F(CalculatorPanel, WithoutTheClueEvenTheCodeOnlySaysSomethingIsMissing) {
   // The line's box covers the panel; a key or the exit reached all the same
   // (a second finger, a script) is still refused while the line shows.
   p->Find("Calculator/Key1")->Get<CalculatorInputBtn>()->OnBtnClick();
-  calc->OnHide();
+  calc->Leave();
   G().Frame();
   EXPECT_EQ(calc->result, 0) << "a key during the line is not taken";
   EXPECT_TRUE(p->PanelOpen());

@@ -304,7 +304,7 @@ TEST_F(ChessRoomPanel, ShoesSlideToTheFreePlaceOnTheRightFirst) {
 TEST_F(ChessRoomPanel, ThePaidSkipWaitsForThePieceAndRunsOnce) {
   Open(Room(false));
   SetUpAds();
-  room->ShowSkipObj();
+  room->ShowSkip();
   EXPECT_FALSE(p->Shown("SkipContainer")) << "no skip before the piece: it would stay in the bag";
 
   PlacePiece();
@@ -391,8 +391,8 @@ TEST_F(ChessRoomPanel, ASolvedRoomOpensWithTheDoorAsTheStoryLeftIt) {
   EXPECT_TRUE(p->Shown("Door/Hand"));
   EXPECT_FLOAT_EQ(room->handObj->GetNode()->Get<Image>()->color.a, 1);
   EXPECT_FALSE(p->Shown("ChessView/SkipBtn"));
-  room->OnSkipGame();
-  room->ShowSkipObj();
+  room->OnConfirmSkip();
+  room->ShowSkip();
   EXPECT_FALSE(p->Shown("SkipContainer"));
 
   Open(Room(true, true, true));

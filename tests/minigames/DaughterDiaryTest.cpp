@@ -135,7 +135,7 @@ TEST_F(DaughterDiaryPanel, TheFirstReadingTurnsFourPagesDropsTheTearsOnPageOneAn
 TEST_F(DaughterDiaryPanel, NothingLeavesOrTurnsWhileTheReadingRuns) {
   Open(false);
   ASSERT_TRUE(diary->Reading());
-  diary->HideObj();
+  diary->Leave();
   diary->OnNextPage();
   diary->OnPrePage();
   G().Advance(0.1f);
@@ -143,7 +143,7 @@ TEST_F(DaughterDiaryPanel, NothingLeavesOrTurnsWhileTheReadingRuns) {
   EXPECT_EQ(diary->cutPageNum, -1);
   ASSERT_TRUE(G().FinishDialog());
   G().Advance(0.2f);
-  diary->HideObj();
+  diary->Leave();
   G().Advance(1.0f);
   EXPECT_TRUE(p->PanelOpen()) << "not between two groups either";
 }

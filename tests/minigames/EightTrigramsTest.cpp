@@ -225,8 +225,8 @@ TEST_F(EightTrigramsPanel, NothingElseIsTakenWhileThePushRuns) {
 TEST_F(EightTrigramsPanel, ThePaidSkipPushesEveryPinInOnce) {
   Open(Shrine(false));
   SetUpAds();
-  lock->ShowSkipObj();
-  lock->OnSkipBtnClick();
+  lock->ShowSkip();
+  lock->OnSkipRewarded();
   G().Advance(4);
   EXPECT_FALSE(G().Switch(T::kSwitchSolved)) << "no skip before the plate: it would stay in the bag";
   EXPECT_FALSE(p->Shown("SkipContainer"));
@@ -252,7 +252,7 @@ TEST_F(EightTrigramsPanel, ThePaidSkipPushesEveryPinInOnce) {
   G().Advance(3.5f);
   EXPECT_FALSE(G().Busy());
   EXPECT_TRUE(lock->flowerBtn->interactable);
-  lock->OnSkipBtnClick();  // a second reward
+  lock->OnSkipRewarded();  // a second reward
   G().Advance(4);
   EXPECT_FALSE(G().Busy());
   ASSERT_TRUE(p->Tap("Mechanism/Flower"));

@@ -47,7 +47,7 @@ TEST(RatHole, TheFaceLeapsOutAndThePanelClosesItselfWithNoWayOutBefore) {
   // The face grows for 1.5 s; the exit is refused all the while.
   for (float t : {0.3f, 0.6f, 0.3f}) {
     p.game->Advance(t);
-    hole->OnHide();  // the face covers the button; the close itself must refuse
+    hole->Leave();  // the face covers the button; the close itself must refuse
     EXPECT_TRUE(p.PanelOpen());
   }
   EXPECT_NEAR(hole->ghostObj->scale.x, RatHole::kGhostScale, 0.05f);

@@ -148,7 +148,7 @@ TEST_F(CupboardPanel, ABiggerBowlIsRefusedAndStaysLiftedUntilPutBack) {
 // air; while a bowl moves the board cannot be left at all.
 TEST_F(CupboardPanel, LeavingTheBoardRestoresTheStart) {
   Open();
-  Node* panelClose = panel->exitPanelBtn->GetNode();
+  Node* panelClose = panel->exitBtn->GetNode();
   Node* boardClose = panel->exitGameBtn->GetNode();
   EXPECT_TRUE(Shown(panelClose));
   ASSERT_TRUE(Tap("Cabinet/StartObj"));

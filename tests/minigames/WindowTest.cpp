@@ -205,9 +205,9 @@ TEST_F(WindowPanel, ThePaidSkipFillsEveryFrameAtOnceAndEndsAsASuccess) {
 TEST_F(WindowPanel, TheSkipIsOfferedOnlyOnceTheGlassIsSmashed) {
   Open(WestRoom(false));
   EXPECT_FALSE(house->Shown("SkipBtn"));
-  window->ShowSkipObj();
+  window->ShowSkip();
   EXPECT_FALSE(house->Shown("SkipContainer")) << "no way round the hidden button";
-  window->OnSkipBtnClick();
+  window->OnSkipRewarded();
   G().Advance(1.0f);
   EXPECT_FALSE(window->isSkip);
   EXPECT_EQ(G().ItemCount(W::kItemStone), 1);

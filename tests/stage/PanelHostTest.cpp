@@ -13,7 +13,9 @@ namespace {
 struct ProbePanel : PanelBase {
   static inline int ran = 0;
   Node* skipBox = nullptr;
-  void Awake() override {
+  Controls PanelControls() const override { return {.exit = nullptr}; }
+  bool SkipOffered() const override { return true; }
+  void AwakePanel() override {
     skipBox = GetNode()->CreateChild("Skip");
     SetUpSkip(skipBox, [] { ++ran; });
   }

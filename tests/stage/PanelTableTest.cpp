@@ -13,6 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "RunnerFixture.h"
+#include "content/PanelRows.h"
+#include "engine/scene/Template.h"
+#include "minigames/MiniGameComponents.h"
 #include "stage/GamePanel.h"
 
 namespace yh::test {
@@ -20,14 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Template names of table rows whose panel is not built yet.
-const std::set<std::string> kNotYetBuilt = {
-    "MazeObj", "DistributionBoxObj",
-    "ChangingFacesObj", "VasePicturePuzzleObj", "VasesGameObj", "BlessingGameObj",
-    "CatEyeObj", "ChickenHeadGameObj", "TelevisionGame", "LanternGameObj", "ExhaustionGameObj",
-    "MapGameObj", "HangingPicturesGame", "Ending2Obj",
-    "BagGameObj", "TreeHolesPanel", "ToadObj", "BottleGameObj", "ToadDoorObj",
-};
+// Template names of table rows whose panel is not built yet (the rows whose
+// unit column says Planned).
+#define YH_PLANNED_Unit(templateName)
+#define YH_PLANNED_Story(templateName)
+#define YH_PLANNED_Planned(templateName) templateName,
+#define YH_PLANNED(value, name, templateName, hint, chapter, opens, setter, unit) YH_PLANNED_##unit(templateName)
+const std::set<std::string> kNotYetBuilt = {YH_PANEL_ROWS(YH_PLANNED)};
+#undef YH_PLANNED
+
+// Template names of the rows whose components a mini-game unit registers.
+#define YH_UNIT_Unit(templateName) templateName,
+#define YH_UNIT_Story(templateName)
+#define YH_UNIT_Planned(templateName)
+#define YH_UNIT(value, name, templateName, hint, chapter, opens, setter, unit) YH_UNIT_##unit(templateName)
+const std::set<std::string> kUnitRows = {YH_PANEL_ROWS(YH_UNIT)};
+#undef YH_UNIT
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -82,6 +93,9 @@ TEST(PanelTable, RowsTemplatesAndSourcesNameTheSamePanels) {
   const auto story = RegisteredIn("story");
   registered.insert(story.begin(), story.end());
   const std::string gameScene = ReadText(kRepo / "assets/templates/Game.json");
+  RunnerGame g;
+  TemplateRegistry fromRows(g.h.GetEngine());
+  RegisterMiniGameComponents(fromRows);
 
   std::set<std::string> rowTemplates;
   for (int i = 0; i < kGamePanelCount; ++i) {
@@ -99,13 +113,19 @@ TEST(PanelTable, RowsTemplatesAndSourcesNameTheSamePanels) {
     }
     auto t = templates.find(row.templateName);
     if (notYet) {
-      EXPECT_EQ(t, templates.end()) << row.templateName << " has landed: take it off the not-yet-built list";
+      EXPECT_EQ(t, templates.end()) << row.templateName << " has landed: its row's unit column must say Unit";
       continue;
     }
     ASSERT_NE(t, templates.end()) << "no template " << row.templateName << ".json";
     bool hasPanel = false;
     for (const auto& type : t->second) hasPanel = hasPanel || registered.count(type);
     EXPECT_TRUE(hasPanel) << row.templateName << "'s root component is registered by no mini-game or story source";
+    // A Unit row's unit is registered through the row, and only through it.
+    if (kUnitRows.count(row.templateName)) {
+      bool byRow = false;
+      for (const auto& type : t->second) byRow = byRow || fromRows.IsRegistered(type);
+      EXPECT_TRUE(byRow) << row.templateName << "'s root component is not registered by the mini-games' registration";
+    }
   }
   for (const auto& name : kNotYetBuilt) EXPECT_TRUE(rowTemplates.count(name)) << name << " is not a row of the table";
 
