@@ -14,7 +14,7 @@ Path Taps(const std::string& prefix, const std::vector<std::string>& names, cons
   for (const auto& n : names) {
     p.push_back("tap " + prefix + n);
     p.push_back(std::string("advance ") + pause);
-    p.push_back("wait-idle 5");
+    p.push_back("settle 10");  // a line the story shows meanwhile (a scare, a voice) is read first
   }
   return p;
 }
@@ -27,7 +27,7 @@ Path Wheels(const std::string& prefix, const std::vector<std::pair<int, int>>& t
     for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) {
       p.push_back("drag " + prefix + "Wheels/Wheel" + std::to_string(wheel) + (steps < 0 ? " 0 -100" : " 0 100"));
       p.push_back("advance 0.3");
-      p.push_back("wait-idle 5");
+      p.push_back("settle 10");
     }
   p.push_back("tap " + prefix + check);
   return p;
@@ -71,10 +71,13 @@ std::map<std::string, std::vector<Path>> Table() {
       places.push_back(std::string("Place") + p);
     t["TempleObj"] = {Taps("Game/BackGroundCanvas/TempleObj/Frame/Places/", places, "0.55")};
   }
-  // A nesting doll shut on what was put in and opened again, and what it
-  // holds then taken out.
+  // A nesting doll: opened and an item put in (one path for each item the
+  // panel takes: `{item}`); and one with an item put in, shut on it and
+  // opened again, what it holds then taken out. An open empty doll holds
+  // nothing a save keeps, so the single taps alone never get an item in.
   for (const char* doll : {"DadDoll", "MomDoll", "SonDoll", "DaughterDoll", "BuddhaDoll"}) {
     const std::string d = std::string("tap Game/BackGroundCanvas/MatryoshkaDollObj/") + doll;
+    t["MatryoshkaDollObj"].push_back({d, "advance 0.6", "wait-idle 5", "select {item}", d, "advance 0.6", "wait-idle 5"});
     t["MatryoshkaDollObj"].push_back({d, "advance 0.6", "wait-idle 5", d, "advance 0.6", "wait-idle 5", d});
   }
   return t;

@@ -3,8 +3,9 @@
 // panel, in several taps, drags or holds, to solve its puzzle once the
 // panel is ready for it (the chain cut, the board opened, the keys in).
 // The prover plays each as one move; lines that cannot be played in the
-// panel's current state make the path unavailable there. Single taps and
-// item uses inside panels the prover finds by itself.
+// panel's current state make the path unavailable there. A line naming
+// `{item}` stands for each item the panel takes (one path per item owned).
+// Single taps and item uses inside panels the prover finds by itself.
 #include <string>
 #include <vector>
 

@@ -393,8 +393,12 @@ class Session {
         Harvest(e.coverage, &r);
         r.after = Observe(&e.coverage);
         if (const char* watch = std::getenv("YOUHE_PROVE_WATCH"); watch && here.obs.context.find(watch) != std::string::npos)
-          std::fprintf(stderr, "prove: in %s: %s -> %s%s\n", here.obs.context.c_str(), move.back().c_str(),
+        {
+          std::string all;
+          for (const auto& l : move) all += (all.empty() ? "" : "; ") + l;
+          std::fprintf(stderr, "prove: in %s: %s -> %s%s\n", here.obs.context.c_str(), all.c_str(),
                        r.after.key == here.obs.key ? "no change" : r.after.context.c_str(), r.stuck.c_str());
+        }
         if (walks && IsWalk(here.obs, r)) {
           const int to = MapIndexOf(r.after.memory);
           if (maps.insert(to).second) {
@@ -564,6 +568,11 @@ class Session {
         step("read");
         continue;
       }
+      // An ending reached is where the chapter stops: its panel may hold
+      // the busy flag until the player goes on.
+      if (StageManager* stage = StageManager::Instance();
+          stage && stage->OpenPanel() && kEndingPanels.count(stage->OpenPanel()->Name()))
+        return;
       if (Quiet()) {
         if (ActiveNode(app_->GetEngine().Root().FindPath(kItemPopupClose))) {
           step(std::string("tap ") + kItemPopupClose);
@@ -604,14 +613,29 @@ class Session {
       for (const auto& c : controls) moves.push_back({"tap " + c});
       // An item is used inside the panel opened by the object its record
       // names; a panel the story opened by itself takes any item.
+      std::vector<int> takes;
       for (int item : owned) {
         auto rec = reg.GetItemDataByIndex(item);
         if (opener_ >= 0 && rec &&
             std::find(rec->targetEventIndex.begin(), rec->targetEventIndex.end(), opener_) == rec->targetEventIndex.end())
           continue;
+        takes.push_back(item);
         for (const auto& c : controls) moves.push_back({"select " + std::to_string(item), "tap " + c});
       }
-      for (const auto& path : FinishingPaths(panel->Name())) moves.push_back(path);
+      for (const auto& path : FinishingPaths(panel->Name())) {
+        const bool perItem = std::any_of(path.begin(), path.end(),
+                                         [](const std::string& l) { return l.find("{item}") != std::string::npos; });
+        if (!perItem) {
+          moves.push_back(path);
+          continue;
+        }
+        for (int item : takes) {
+          std::vector<std::string> p = path;
+          for (auto& l : p)
+            if (const size_t at = l.find("{item}"); at != std::string::npos) l.replace(at, 6, std::to_string(item));
+          moves.push_back(std::move(p));
+        }
+      }
       return moves;
     }
     auto eventMoves = [&](EventObj* obj) {
@@ -935,8 +959,10 @@ struct NodeRec {
   std::set<int> component;  // the maps it walks between, once expanded
   std::vector<Arrival> arrivals;  // moves that arrived before it was expanded
   // Along the first path found: items gained, rewards written, objects the
-  // story hid after showing them.
+  // story hid after showing them, and where each item given away went (a
+  // panel, or the object it was used on).
   std::set<int> gained, rewarded, hidden;
+  std::map<int, std::string> gaveTo;
 };
 
 class Explorer {
@@ -972,7 +998,12 @@ class Explorer {
     ex.reset();
     if (const char* dump = std::getenv("YOUHE_PROVE_DUMP")) {
       if (std::FILE* f = std::fopen(dump, "w")) {
-        for (const auto& n : nodes_) std::fprintf(f, "%d %s\n", n.depth, n.key.c_str());
+        const bool scripts = std::getenv("YOUHE_PROVE_DUMP_SCRIPTS") != nullptr;
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+          std::string s = scripts ? Script(static_cast<int>(i)) : std::string();
+          std::replace(s.begin(), s.end(), '\n', ';');
+          std::fprintf(f, "%d %s%s%s\n", nodes_[i].depth, nodes_[i].key.c_str(), scripts ? " ##" : "", s.c_str());
+        }
         std::fclose(f);
       }
     }
@@ -1043,8 +1074,15 @@ class Explorer {
     run_.moves += e.tried;
     // A pick-up commutes with every other move and disables none: the
     // other orders lead to the same states, so only it is followed.
+    // Only a first take: an item put back (a photo in its frame, something
+    // in a doll) and taken out again undoes a move, and does not commute.
+    auto firstTake = [&](const MoveResult& m) {
+      for (int item : m.itemsGained)
+        if (nodes_[id].gained.count(item)) return false;
+      return true;
+    };
     for (size_t i = 0; i < e.moves.size(); ++i)
-      if (IsPickUp(e.moves[i].before, e.moves[i])) {
+      if (IsPickUp(e.moves[i].before, e.moves[i]) && firstTake(e.moves[i])) {
         MoveResult keep = std::move(e.moves[i]);
         e.moves.clear();
         e.moves.push_back(std::move(keep));
@@ -1225,14 +1263,35 @@ class Explorer {
     return s.mapIndex;
   }
 
+  // Where a move is made: the panel open, or the map object tapped.
+  static std::string PlaceOf(const MoveResult& m) {
+    if (!m.before.context.empty()) return m.before.context.substr(0, m.before.context.find(" message"));
+    std::string place;
+    for (const auto& l : m.lines) {
+      if (l.rfind("event ", 0) == 0) place = "object " + l.substr(6);
+      else if (l.rfind("use ", 0) == 0) place = "object " + l.substr(l.find(" on ") + 4);
+    }
+    return place;
+  }
+
   void History(const NodeRec& parent, NodeRec& c, int childId, const MoveResult& m) {
     c.gained = parent.gained;
     c.rewarded = parent.rewarded;
     c.hidden = parent.hidden;
+    c.gaveTo = parent.gaveTo;
+    const std::string place = PlaceOf(m);
+    // An item given back where it came from (a photo put back in its
+    // frame, something put in a doll) and taken again is not a second
+    // reward: only a gain elsewhere is.
+    for (int item : m.before.items)
+      if (std::find(m.after.items.begin(), m.after.items.end(), item) == m.after.items.end()) c.gaveTo[item] = place;
     for (int item : m.itemsGained) {
-      if (parent.gained.count(item))
+      auto back = parent.gaveTo.find(item);
+      const bool givenBackHere = back != parent.gaveTo.end() && back->second == place;
+      if (parent.gained.count(item) && !givenBackHere)
         Find("repeat", "item " + std::to_string(item) + " is collected a second time", childId);
       c.gained.insert(item);
+      c.gaveTo.erase(item);
     }
     for (int r : m.rewards) {
       if (parent.rewarded.count(r))
