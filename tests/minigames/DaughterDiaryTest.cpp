@@ -88,12 +88,12 @@ TEST_F(DaughterDiaryPanel, TheFirstReadingTurnsFourPagesDropsTheTearsOnPageOneAn
   EXPECT_FLOAT_EQ(PageAlpha(), 1) << "the diary opens on its first page";
   EXPECT_TRUE(EffectPlayed(G().AudioDevice(), "翻页声"));
 
-  ReadGroup("算了一卦");  // 1189
+  ReadGroup("命不好");  // 1189
   G().Advance(1.1f);
   EXPECT_EQ(diary->cutPageNum, 1);
   EXPECT_EQ(diary->pageImage->sprite, diary->pageSprite[1]);
 
-  ReadGroup("年岁太多");  // 1190, then the tears fall on page 1
+  ReadGroup("男孩");  // 1190, then the tears fall on page 1
   EXPECT_FALSE(G().DialogShown());
   G().Advance(0.6f);
   EXPECT_TRUE(TearsShown());
@@ -105,7 +105,7 @@ TEST_F(DaughterDiaryPanel, TheFirstReadingTurnsFourPagesDropsTheTearsOnPageOneAn
   EXPECT_EQ(diary->cutPageNum, 2);
   EXPECT_FALSE(TearsShown()) << "the tears belong to page 1";
 
-  ReadGroup("还债");  // 1191
+  ReadGroup("先卖的是我");  // 1191
   G().Advance(1.1f);
   EXPECT_EQ(diary->cutPageNum, 3);
   EXPECT_EQ(diary->cutPageNum, diary->LastPage());
@@ -114,7 +114,7 @@ TEST_F(DaughterDiaryPanel, TheFirstReadingTurnsFourPagesDropsTheTearsOnPageOneAn
   ReadGroup("十六");  // 1192, then 1193
   EXPECT_FALSE(G().Switch(D::kSwitchRead));
   ASSERT_TRUE(G().DialogShown());
-  EXPECT_NE(G().DialogText().find("停了"), std::string::npos);
+  EXPECT_NE(G().DialogText().find("空的"), std::string::npos);
   ASSERT_TRUE(G().FinishDialog());
   EXPECT_TRUE(G().Switch(D::kSwitchRead));
   EXPECT_FALSE(G().Busy());

@@ -47,6 +47,7 @@ MODULES = [
     "chess",
     "daughterdiary",
     "calculator",
+    "faces",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits",
 ]

@@ -8,9 +8,9 @@ and the panel's template:
 
 The book lies at design (0, 60): the cover (560 x 780) shut, the open page
 (640 x 900, opaque paper) faded in over it. The pages carry, word for word,
-what the diary's first reading says (dialogue 1189-1192), dated from the
-winter she was nine (1996; she was born in 1987, the calculator's code) to
-the year she was sixteen, where the writing stops. Deterministic.
+what the diary's first reading says (dialogue 1188-1192), dated from the
+spring she was nine (1996; she was born in 1987, the calculator's code) to
+the spring she turned sixteen, where the writing stops. Deterministic.
 """
 
 import os
@@ -35,49 +35,45 @@ PENCIL = "#3a3530"
 INKW = "#1f2a3a"   # blue-black school ink
 CHILD = "#2c2a3a"
 
-# The pages, line by line; a date starts with #. Dialogue 1189-1192 quotes
+# The pages, line by line; a date starts with #. Dialogue 1188-1192 quotes
 # the lines marked with a star word for word.
 PAGES = [
-    ["#一九九六年 腊月初九",
-     "*妈给我算了一卦，",
-     "*说我命长，",
-     "能活到八十八。",
-     "她笑了一晚上。",
+    ["#一九九六年 三月",
+     "*我叫冯招娣，一九八七年生。",
+     "今年九岁，上三年级。",
      "",
-     "#腊月十二",
-     "妈给我买了红头绳。",
-     "村里的小孩都怕我们家，",
-     "不跟我玩。"],
-    ["#一九九七年 正月十五",
-     "*妈说我的年岁太多，",
-     "*分给别人一些，不要紧。",
-     "*她剪了我一缕头发，",
-     "*装进一只白瓷瓶里。",
+     "#四月初二",
+     "*妈说我的命不好，",
+     "*要替人还。",
+     "我问替谁。",
+     "妈不说。"],
+    ["#一九九八年 冬",
+     "*今天又有人来找妈，",
+     "*是个男人，",
+     "*抱着一个男孩。",
+     "男孩一直咳。",
+     "妈让我在门外站着。",
+     "他们走了以后，",
+     "妈剪了我一缕头发，",
+     "装进一只白瓷瓶里。"],
+    ["#二〇〇〇年 秋",
+     "*妈把我的年岁卖了。",
+     "*先卖的是我。",
      "",
-     "那天来了个城里的男人，",
-     "给了妈一沓钱。",
-     "他走的时候一直在笑。",
-     "我哭了。妈打了我。"],
-    ["#一九九九年 秋",
-     "*我老是累。",
-     "*头发一把一把地掉。",
-     "*妈说这是在还债。",
-     "",
-     "我问她还谁的债。",
-     "她不说。",
+     "我老是累，",
+     "头发一把一把地掉。",
      "",
      "堂屋里的瓶子",
      "又多了三只。"],
-    ["#二〇〇三年 冬",
-     "*我十六了。",
-     "*镜子里的人像四十岁。",
+    ["#二〇〇三年 春",
+     "*我快十六了。",
+     "*妈说，十六岁一过，",
+     "*就没有了。",
      "",
-     "*妈又在收别人家孩子的年岁了。",
-     "瓶子摆满了一屋，",
-     "每只都贴着名字。",
-     "",
-     "我的那只，",
-     "她藏起来了。我找不到"],
+     "镜子里的人像四十岁。",
+     "我的那只瓶子，",
+     "她藏起来了。",
+     "我找不到"],
 ]
 # Where each tear falls on page 1 (page coordinates, y down), in order.
 TEARS = [(236, 330), (300, 472), (420, 404), (190, 566), (352, 640)]
@@ -144,14 +140,14 @@ def page(n):
             x = 108 + g.uniform(-3, 3)
             # the last page's hand gets weak towards its end
             op = 1.0
-            if n == len(PAGES) - 1 and i >= 7:
-                op = 0.75 - (i - 7) * 0.12
+            if n == len(PAGES) - 1 and i >= 6:
+                op = 0.8 - (i - 6) * 0.14
             pt.text(s, x, y + g.uniform(-2, 2), t, size, col, pt.HAND, anchor="start", op=op, ink=True,
                     rotate=g.uniform(-0.8, 0.8))
         y += 62
     if n == len(PAGES) - 1:
         # the pen dragged off the last word, then nothing
-        s.path(brush([(450, y - 80), (500, y - 74), (560, y - 86)], 3, (0.9, 0.7, 0.4, 0.05)), fill=INKW,
+        s.path(brush([(276, y - 72), (320, y - 68), (376, y - 60)], 3, (0.9, 0.7, 0.4, 0.05)), fill=INKW,
                fill_opacity=0.55)
     if n == 1:
         # a pencil drawing of the white bottle under the writing
