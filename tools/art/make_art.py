@@ -49,7 +49,7 @@ MODULES = [
     "calculator",
     "faces",
     "prologue", "ending",
-    "items", "hints", "phone", "cards", "drowned", "figure_portraits",
+    "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
 
 

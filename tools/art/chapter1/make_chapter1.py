@@ -37,7 +37,6 @@ import looks  # noqa: E402
 import maps  # noqa: E402
 import mapfinish as paint  # noqa: E402
 import pipeline  # noqa: E402
-import portraits  # noqa: E402
 import stills  # noqa: E402
 import scenes  # noqa: E402
 
@@ -362,8 +361,9 @@ def small_map_water():
 
 # --- assembly ------------------------------------------------------------------
 
-# Portraits cut from the figures the player meets (tools/art/story/figure_portraits.py).
-PORTRAITS_FROM_FIGURES = {"小满2", "无脸孩子1"}
+# Every speaker's portrait of chapter one; the portraits are painted by
+# tools/art/story/painted_portraits.py (the living, the ferryman and the
+# washerwoman) and figure_portraits.py (cut from the figures the player meets).
 NPCS = [("周远", 1), ("周远", 2), ("小满", 1), ("小满", 2), ("老艄公", 1), ("洗衣婆", 1), ("无脸孩子", 1)]
 
 
@@ -385,10 +385,6 @@ def sprites(c):
     for n in sorted({r["showImage"] for r in c.auto_events.values() if r["showImage"] != -1}):
         yield "StoryImage", str(n), lambda n=n: story_picture(n)
     # Small map 1 (the drowned face under the flowers) is drawn by tools/art/story/drowned.py.
-    for name, n in NPCS:
-        if f"{name}{n}" in PORTRAITS_FROM_FIGURES:
-            continue
-        yield "NpcImage", f"{name}{n}", lambda name=name, n=n: portraits.portrait(name, n)
 
 
 def main():

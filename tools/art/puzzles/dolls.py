@@ -11,6 +11,7 @@ pictures a doll shows at native size (200 x 300): the torn photo (item 10)
 and the whole family photo it becomes (item 110). Deterministic.
 """
 
+import math
 import os
 import sys
 
@@ -101,6 +102,71 @@ def face(s, cx, cy, r, seed, scratched=False):
                    stroke_width=fmt(g.uniform(1.2, 2.4)), stroke_opacity=0.75, stroke_linecap="round")
 
 
+def buddha_face(s, cx, cy):
+    """The little Buddha: a gilt face worn through to the black lacquer at
+    its edges and crazed, the snail-shell curls of the head in rows, the
+    eyes half shut and looking down, the urna between the brows, long
+    lobes, a small closed smile; from one eye a dark run of old lacquer
+    like a tear."""
+    g = rng("buddha")
+    s.circle(cx, cy - 4, 66, fill=s.rad(cx, cy - 4, 66, [(0, ui.GLOW, 0.22), (1, ui.GLOW, 0)]))
+    # the head's curls and the crown of the skull (ushnisha)
+    s.ellipse(cx, cy - 46, 16, 12, fill="#2a2014")
+    s.ellipse(cx, cy - 22, 46, 34, fill="#2a2014")
+    for row in range(4):
+        y = cy - 52 + row * 9
+        half = (12 if row == 0 else 22 + row * 6)
+        for k in range(-half // 7, half // 7 + 1):
+            x = cx + k * 7 + (3.5 if row % 2 else 0)
+            if abs(x - cx) > half:
+                continue
+            s.circle(x, y, 3.2, fill="#4a3a22", stroke="#120c06", stroke_width=0.8)
+            s.circle(x - 0.8, y - 0.8, 1, fill="#c8a060", fill_opacity=0.5)
+    # the long earlobes
+    for k in (-1, 1):
+        s.path(f"M{cx + k * 36},{cy - 10} Q{cx + k * 48},{cy + 4} {cx + k * 44},{cy + 28} Q{cx + k * 40},{cy + 36} {cx + k * 36},{cy + 24}Z",
+               fill="#a8843e", stroke="#3a2810", stroke_width=1)
+    face = smooth_closed([(cx, cy - 30), (cx + 30, cy - 24), (cx + 38, cy), (cx + 32, cy + 30), (cx + 16, cy + 44), (cx, cy + 48),
+                          (cx - 16, cy + 44), (cx - 32, cy + 30), (cx - 38, cy), (cx - 30, cy - 24)])
+    s.path(face, fill=s.rad(cx - 8, cy - 4, 52, [(0, "#f0d08a"), (0.5, "#c89a48"), (1, "#6a4a1c")]))
+    s.begin(clip_path=pt.clip(s, face))
+    # the gilt rubbed through to black lacquer where hands have held it
+    for _ in range(7):
+        a = g.uniform(0, 6.28)
+        x, y = cx + math.cos(a) * g.uniform(28, 40), cy + 8 + math.sin(a) * g.uniform(30, 44)
+        s.path(blob(g, x, y, g.uniform(4, 9), g.uniform(2, 5), 0.35, 7), fill="#1a120a", fill_opacity=fmt(g.uniform(0.3, 0.55)),
+               filter=pt.blur(s, 1))
+    for _ in range(14):  # crazing in the gilt
+        x0, y0 = cx + g.uniform(-30, 30), cy + g.uniform(-26, 40)
+        s.path(f"M{fmt(x0)},{fmt(y0)} l{fmt(g.uniform(-8, 8))},{fmt(g.uniform(3, 9))} l{fmt(g.uniform(-6, 6))},{fmt(g.uniform(2, 6))}",
+               fill="none", stroke="#4a3010", stroke_width=0.7, stroke_opacity=0.7)
+    s.ellipse(cx - 10, cy - 14, 18, 10, fill="#fff4d0", fill_opacity=0.35, filter=pt.blur(s, 5))  # the light on the brow
+    s.ellipse(cx + 30, cy + 10, 10, 30, fill="#2a1a08", fill_opacity=0.45, filter=pt.blur(s, 6))
+    s.end()
+    # brows running into the nose, the urna
+    for k in (-1, 1):
+        s.path(f"M{cx + k * 2},{cy - 4} Q{cx + k * 12},{cy - 16} {cx + k * 28},{cy - 8}", fill="none", stroke="#3a2610",
+               stroke_width=1.8, stroke_linecap="round")
+    s.path(f"M{cx - 2},{cy - 4} L{cx - 4},{cy + 16} Q{cx},{cy + 20} {cx + 5},{cy + 17}", fill="none", stroke="#5a3a14",
+           stroke_width=1.5)
+    s.circle(cx, cy - 16, 3.2, fill=ui.VERM, stroke="#3a0c0a", stroke_width=0.8)
+    # the eyes: long lids half shut, looking down at whoever holds it
+    for k in (-1, 1):
+        ex = cx + k * 15
+        s.path(f"M{ex - 10},{cy + 2} Q{ex},{cy - 3} {ex + 10},{cy + 2} Q{ex},{cy + 6} {ex - 10},{cy + 2}Z", fill="#1a1208")
+        s.path(f"M{ex - 11},{cy + 1.5} Q{ex},{cy - 4} {ex + 11},{cy + 1.5}", fill="none", stroke="#2a1a08", stroke_width=2.2,
+               stroke_linecap="round")
+        s.circle(ex + 1, cy + 3.4, 1.6, fill="#d8b870", fill_opacity=0.7)  # the glint under the lid
+    # the tear: old black lacquer run from the left eye down the cheek
+    s.path(brush([(cx - 18, cy + 6), (cx - 20, cy + 20), (cx - 19, cy + 34)], 2.4, (1, 0.8, 0.6, 0.2), 8), fill="#140c06",
+           fill_opacity=0.85)
+    # the smile: small, closed, the corners turned in
+    s.path(f"M{cx - 9},{cy + 30} Q{cx},{cy + 34} {cx + 9},{cy + 30}", fill="none", stroke="#4a2a10", stroke_width=1.8,
+           stroke_linecap="round")
+    s.path(f"M{cx - 5},{cy + 35} Q{cx},{cy + 37} {cx + 5},{cy + 35}", fill="none", stroke="#fff0c0", stroke_width=1.2,
+           stroke_opacity=0.4)
+
+
 def lacquer_body(s, pts, col, trim, seed):
     s.path(smooth_closed(pts), fill=s.lin(0, 0, W, 0, [(0, "#050607"), (0.35, col), (0.6, col), (1, "#050607")]))
     s.path(smooth_closed(pts), fill="none", stroke=trim, stroke_width=2, stroke_opacity=0.7)
@@ -114,11 +180,18 @@ def lower(name, col, trim):
     s = Svg(W, LOW, "ml" + name)
     pts = [(18, 0), (182, 0), (196, 60), (188, 130), (150, 158), (50, 158), (12, 130), (4, 60)]
     lacquer_body(s, pts, col, trim, name + "low")
-    # the painted apron: a flower band in worn gold
+    # the painted apron: a flower band in worn gold (the Buddha sits on a lotus)
     s.path("M20,60 Q100,90 180,60", fill="none", stroke=trim, stroke_width=3, stroke_opacity=0.8)
-    for x in (60, 100, 140):
-        s.circle(x, 100, 12, fill="none", stroke=trim, stroke_width=2, stroke_opacity=0.7)
-        s.circle(x, 100, 4, fill=trim, fill_opacity=0.7)
+    if name == "Buddha":
+        for k in range(-3, 4):
+            x = 100 + k * 24
+            s.path(f"M{x},{128} Q{x - 14},{104} {x},{84 + abs(k) * 3} Q{x + 14},{104} {x},{128}Z", fill="none", stroke=trim,
+                   stroke_width=2, stroke_opacity=0.75)
+            s.path(f"M{x},{124} V{96 + abs(k) * 3}", stroke=trim, stroke_width=1, stroke_opacity=0.5)
+    else:
+        for x in (60, 100, 140):
+            s.circle(x, 100, 12, fill="none", stroke=trim, stroke_width=2, stroke_opacity=0.7)
+            s.circle(x, 100, 4, fill=trim, fill_opacity=0.7)
     if name == "Daughter":
         g = rng("dlow")
         for _ in range(9):
@@ -134,11 +207,7 @@ def upper(name, col, trim):
     pts = [(100, 4), (150, 14), (178, 60), (186, 120), (196, 210), (4, 210), (14, 120), (22, 60), (50, 14)]
     lacquer_body(s, pts, col, trim, name + "up")
     if name == "Buddha":
-        s.circle(100, 82, 62, fill=s.rad(100, 82, 62, [(0, ui.GLOW, 0.35), (1, ui.GLOW, 0)]))
-        s.ellipse(100, 84, 40, 44, fill="#c9a664")
-        s.path("M74,80 q10,-6 20,0 M106,80 q10,-6 20,0", fill="none", stroke=ui.INK, stroke_width=3, stroke_linecap="round")
-        s.path("M88,106 q12,8 24,0", fill="none", stroke=ui.INK, stroke_width=2.5, stroke_linecap="round")
-        s.circle(100, 62, 4, fill=ui.VERM)
+        buddha_face(s, 100, 86)
     else:
         # a headscarf line, then the face
         s.path("M30,120 Q100,150 170,120", fill="none", stroke=trim, stroke_width=3, stroke_opacity=0.8)
