@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 
 import make_ui as ui  # noqa: E402
 import paint as pt  # noqa: E402
-from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
+from svgkit import Svg, blob, brush, fmt, rng, rounded_rect, smooth_closed  # noqa: E402
 
 ATLAS = "Clock"
 CX, CY, R = 230, 230, 170
@@ -102,19 +102,70 @@ def hour_hand():
 
 
 def wall():
-    """Plaster over brick at night, 680 x 1000; the pale patch where the
-    clock hung sits under the clock's place (centre 340, 430)."""
+    """Lime plaster over brick at night, 680 x 1000, lit from the hall's
+    lamp at the upper left: damp climbing from the floor, the plaster fallen
+    away in places to the brick, cracks, the nail the clock hangs from and
+    the pale patch it has hidden for years (centre 340, 430) ringed with
+    the soot of the lamp; beside it last year's New Year 福, faded to pink
+    and half torn away."""
     s = Svg(680, 1000, "cw")
-    s.rect(0, 0, 680, 1000, fill=s.lin(0, 0, 0, 1000, [(0, "#2a2620"), (0.5, "#221f1a"), (1, "#15130f")]))
-    ui.ink_wash(s, "clockwall", 0, 0, 680, 1000, "#000", 30, (0.05, 0.14), (60, 200))
-    g = rng("clockwall2")
-    for _ in range(22):
-        x, y = g.uniform(20, 660), g.uniform(20, 980)
-        rr = g.uniform(10, 40)
-        s.path(blob(g, x, y, rr, rr * 0.5, 0.35, 8, g.uniform(0, 3)), fill="#4a4236", fill_opacity=fmt(g.uniform(0.08, 0.2)))
-    s.path(rounded_rect(110, 80, 460, 700, 30), fill="#4a4338", fill_opacity=0.35)
-    s.path("M100,820 Q300,790 600,830", fill="none", stroke="#000", stroke_width=3, stroke_opacity=0.3)
-    s.rect(0, 0, 680, 1000, fill=s.rad(340, 450, 700, [(0, "#000", 0), (0.6, "#000", 0.2), (1, "#000", 0.7)]))
+    g = rng("clockwall3")
+    s.rect(0, 0, 680, 1000, fill=s.lin(0, 0, 0, 1000, [(0, "#4a4236"), (0.55, "#3a332a"), (1, "#1e1a15")]))
+    pt.mottle(s, 0, 0, 680, 1000, "clockplaster", "#1a140c", 0.55, 0.012)
+    pt.mottle(s, 0, 0, 680, 1000, "clockplaster2", "#8a7a5c", 0.25, 0.03)
+    # damp rising from the floor in a ragged tide line
+    s.path("M0,1000 V760 Q80,720 160,770 T340,740 T520,780 T680,730 V1000Z", fill="#120e0a", fill_opacity=0.55,
+           filter=pt.soft_rough(s, 6, 24, 0.02, 7))
+    # plaster fallen to the brick: two patches, the courses showing
+    for bx, by, bw, bh, seed in ((40, 120, 150, 110, 1), (500, 640, 140, 120, 2)):
+        patch = smooth_closed([(bx, by + bh * 0.3), (bx + bw * 0.3, by), (bx + bw * 0.8, by + bh * 0.1), (bx + bw, by + bh * 0.5),
+                               (bx + bw * 0.7, by + bh), (bx + bw * 0.2, by + bh * 0.9)])
+        s.path(patch, fill="#3a2218")
+        s.begin(clip_path=pt.clip(s, patch))
+        for row in range(8):
+            y = by + row * 18
+            off = 0 if row % 2 else 22
+            for col in range(-1, 6):
+                s.rect(bx + col * 44 + off, y, 40, 15, fill="#5a3424", stroke="#1a0e08", stroke_width=2)
+        pt.grain(s, bx, by, bw, bh, f"brick{seed}", 0.2, 1.1, 0.3)
+        s.end()
+        s.path(patch, fill="none", stroke="#d8caa8", stroke_width=3, stroke_opacity=0.35, filter=pt.rough(s, 3, 0.08, seed))
+    for _ in range(5):  # cracks
+        x, y = g.uniform(60, 620), g.uniform(60, 900)
+        pts = [(x, y)]
+        for _k in range(5):
+            x += g.uniform(-22, 22)
+            y += g.uniform(10, 30)
+            pts.append((x, y))
+        s.path("M" + " L".join(f"{fmt(a)},{fmt(b)}" for a, b in pts), fill="none", stroke="#120e0a", stroke_width=1.4,
+               stroke_opacity=0.7)
+    # the soot of years round where the clock hung, and the clean patch it kept
+    s.path(rounded_rect(100, 70, 480, 720, 40), fill="#0e0b08", fill_opacity=0.45, filter=pt.blur(s, 26))
+    s.path(rounded_rect(112, 82, 456, 696, 30), fill="#7a6e58", fill_opacity=0.6, filter=pt.blur(s, 4))
+    pt.mottle(s, 112, 82, 456, 696, "cleanpatch", "#2a2218", 0.25, 0.02)
+    # the nail and the clock's old string mark
+    s.path("M330,64 L340,52 L350,64", fill="none", stroke="#2a2016", stroke_width=2, stroke_opacity=0.6)
+    s.circle(340, 50, 5, fill=s.rad(338, 48, 5, [(0, "#8a8070"), (1, "#1a1612")]))
+    s.path("M340,55 L344,66", stroke="#000", stroke_width=3, stroke_opacity=0.4, filter=pt.blur(s, 1.5))
+    # last year's 福, pasted upside down for luck, faded and one corner torn off
+    fx, fy = 566, 168
+    fu = (f"M{fx},{fy - 62} L{fx + 62},{fy} L{fx + 26},{fy + 36} L{fx + 30},{fy + 20} L{fx + 8},{fy + 46} L{fx},{fy + 62} "
+          f"L{fx - 62},{fy}Z")
+    s.path(fu, fill="#000", fill_opacity=0.35, filter=pt.blur(s, 3), transform="translate(3 4)")
+    s.path(fu, fill="#a85a50", fill_opacity=0.8)
+    s.begin(clip_path=pt.clip(s, fu))
+    pt.mottle(s, fx - 62, fy - 62, 124, 124, "fupaper", "#e0c8a8", 0.5, 0.05)
+    s.begin(transform=f"rotate(180 {fx} {fy})")
+    pt.text(s, fx, fy + 24, "福", 66, "#2a1410", pt.BRUSH, op=0.6)
+    s.end()
+    s.end()
+    s.path(f"M{fx + 26},{fy + 36} L{fx + 30},{fy + 20} L{fx + 8},{fy + 46}", fill="none", stroke="#e8dcc0", stroke_width=2,
+           stroke_opacity=0.5)
+    # the lamp's light from the upper left and the cold from the window right
+    pt.glow(s, 160, 160, 700, pt.AMBER, 0.16)
+    pt.glow(s, 640, 560, 360, "#9fb0bc", 0.08)
+    pt.grain(s, 0, 0, 680, 1000, "clockwallgrain", 0.12, 1.1, 0.4)
+    s.rect(0, 0, 680, 1000, fill=s.rad(340, 450, 720, [(0, "#000", 0), (0.65, "#000", 0.15), (1, "#000", 0.6)]))
     return s
 
 

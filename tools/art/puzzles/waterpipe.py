@@ -105,14 +105,44 @@ def pipe(kind, wet):
     return s
 
 
+def _tank_rim(s, key):
+    """The tank's rim: thick staves of old fir bound with iron hoops, black
+    with wet, lit from above by the moon through the woodshed's planks."""
+    s.path(rounded_rect(0, 0, 680, 1000, 24), fill=s.lin(0, 0, 680, 0, [(0, "#1a1510"), (0.3, "#3a2e22"), (0.7, "#30261c"),
+                                                                          (1, "#15110c")]))
+    for k in range(12):  # the staves
+        x = k * 57
+        s.rect(x, 0, 2.5, 1000, fill="#070605", fill_opacity=0.8)
+    pt.wood_grain(s, 0, 0, 680, 1000, key + "staves", "#000", 0.5, vertical=True, freq=0.1)
+    pt.mottle(s, 0, 0, 680, 1000, key + "wet", "#050809", 0.5, 0.015)
+    for y in (34, 966):  # iron hoops, rusted
+        s.rect(0, y - 14, 680, 28, fill=s.lin(0, y - 14, 0, y + 14, [(0, "#4a4e52"), (0.5, IRON), (1, "#0e1012")]),
+               stroke=ui.INK, stroke_width=2)
+        pt.mottle(s, 0, y - 14, 680, 28, key + f"rust{y}", RUST, 0.6, 0.06)
+        for x in range(40, 680, 120):
+            s.circle(x, y, 5, fill=IRON2, stroke=ui.INK, stroke_width=1.5)
+            s.circle(x - 1.5, y - 1.5, 1.5, fill="#9aa0a6", fill_opacity=0.6)
+
+
 def tank_open():
-    """The tank with its cover off: a lacquered wooden rim round a dark,
-    wet bottom where the pipes lie."""
+    """The tank with its cover off: the staved rim round a dark, wet bottom
+    where the pipes lie, a skin of water over it that takes the moon."""
     s = Svg(680, 1000, "wto")
-    ui.lacquer(s, 0, 0, 680, 1000, "tankopen", r=24)
-    s.rect(30, 70, 620, 860, fill=s.lin(0, 70, 0, 930, [(0, "#0d1315"), (1, "#070a0b")]))
-    ui.ink_wash(s, "tankbottom", 40, 80, 640, 920, ui.WATER, 26, op=(0.2, 0.45), size=(40, 140))
-    s.rect(30, 70, 620, 860, fill="none", stroke=ui.INK, stroke_width=6)
+    _tank_rim(s, "tankopen")
+    inner = rounded_rect(30, 70, 620, 860, 10)
+    s.path(inner, fill=s.lin(0, 70, 0, 930, [(0, "#101819"), (1, "#070a0b")]))
+    s.begin(clip_path=pt.clip(s, inner))
+    pt.mottle(s, 30, 70, 620, 860, "tankslime", "#1e3a34", 0.45, 0.02)  # green slime on the boards of the bottom
+    pt.mottle(s, 30, 70, 620, 860, "tankwater", ui.WATER, 0.5, 0.008)
+    for k in range(6):  # ripples where the inlet drips
+        s.ellipse(340, 110, 40 + k * 46, 10 + k * 12, fill="none", stroke="#9fb8c0", stroke_width=1.4,
+                  stroke_opacity=fmt(0.28 - k * 0.04))
+    pt.glow(s, 250, 300, 420, "#b8c8cc", 0.16)  # the moon on the water
+    s.rect(30, 70, 620, 40, fill="#000", fill_opacity=0.5, filter=pt.blur(s, 10))  # the rim's shadow on the water
+    pt.grain(s, 30, 70, 620, 860, "tankgrain", 0.1, 1.1, 0.3)
+    s.end()
+    s.path(inner, fill="none", stroke=ui.INK, stroke_width=6)
+    s.path(rounded_rect(32, 72, 616, 856, 10), fill="none", stroke="#6a7a80", stroke_width=1.2, stroke_opacity=0.35)  # wet edge
     # the inlet above the middle column carries water; the outlet below is dry
     s.rect(316, 0, 48, 82, fill=IRON, stroke=ui.INK, stroke_width=4)
     s.rect(328, 0, 24, 82, fill=WATER_LIT)
@@ -121,30 +151,37 @@ def tank_open():
     s.rect(328, 918, 24, 82, fill="#07080a")
     for y in (60, 920):
         s.rect(304, y, 72, 14, fill=IRON2, stroke=ui.INK, stroke_width=2)
-    # moonlight on the wet bottom
-    s.rect(30, 70, 620, 860, fill=s.rad(260, 300, 520, [(0, ui.FOG, 0.12), (1, ui.FOG, 0)]))
     return s
 
 
 def tank_cover():
-    """The heavy plank cover, iron-banded, water-stained."""
+    """The heavy plank cover, iron-banded, water-stained, a chalked tally of
+    the days since the father died still on it."""
     s = Svg(680, 1000, "wtc")
-    ui.lacquer(s, 0, 0, 680, 1000, "tankcover", r=24)
+    _tank_rim(s, "tankcover")
     g = rng("cover")
     for i in range(6):
         x = 34 + i * 102
-        s.rect(x, 40, 98, 920, fill=s.lin(x, 0, x + 98, 0, [(0, "#2a2119"), (0.5, "#33291f"), (1, "#241c15")]),
+        s.rect(x, 40, 98, 920, fill=s.lin(x, 0, x + 98, 0, [(0, "#2e2419"), (0.5, "#3e3224"), (1, "#261e15")]),
                stroke=ui.INK, stroke_width=3)
         for _ in range(5):
             y0 = g.uniform(60, 900)
             s.path(f"M{fmt(x + g.uniform(10, 30))},{fmt(y0)} q{fmt(g.uniform(10, 30))},{fmt(g.uniform(20, 60))} "
                    f"{fmt(g.uniform(20, 50))},{fmt(g.uniform(90, 200))}", fill="none", stroke="#15110c", stroke_width=1.6,
                    stroke_opacity=0.6)
+    pt.wood_grain(s, 34, 40, 612, 920, "coverplanks", "#000", 0.45, vertical=True, freq=0.12)
+    pt.mottle(s, 34, 40, 612, 920, "coverwet", "#0a0e10", 0.5, 0.012)
     for y in (170, 830):
-        s.rect(24, y, 632, 40, fill=IRON, stroke=ui.INK, stroke_width=3)
+        s.rect(24, y, 632, 40, fill=s.lin(0, y, 0, y + 40, [(0, "#4a4e52"), (0.5, IRON), (1, "#0e1012")]), stroke=ui.INK,
+               stroke_width=3)
+        pt.mottle(s, 24, y, 632, 40, f"coverrust{y}", RUST, 0.55, 0.05)
         for x in range(60, 640, 100):
             s.circle(x, y + 20, 6, fill=IRON2, stroke=ui.INK, stroke_width=1.5)
-    ui.ink_wash(s, "coverstain", 40, 60, 640, 940, ui.INK, 14, op=(0.15, 0.35), size=(60, 200))
+    # chalked on the lid, the way the village keeps a count: 正 for five and
+    # the first two strokes of the next, seven days since he died
+    pt.text(s, 470, 580, "正丁", 64, "#d8d4c8", pt.BRUSH, op=0.5, soft=0.6)
+    pt.glow(s, 240, 300, 560, "#b8c8cc", 0.12)
+    pt.grain(s, 0, 0, 680, 1000, "covergrain", 0.12, 1.1, 0.3)
     s.rect(0, 0, 680, 1000, fill=s.rad(340, 480, 640, [(0, ui.INK, 0), (0.7, ui.INK, 0.15), (1, ui.INK, 0.6)]))
     return s
 
@@ -201,7 +238,8 @@ for _k in OPENINGS:
 
 # The painted finish over every piece (grain and wash only where it is
 # opaque), and the room's light on the backgrounds.
-_FINISH = {"WaterTankOpen": dict(lights=[(300, 300, 700, '#d8d0b4', 0.1)], vignette=0.4), "WaterTankCover": dict(lights=[(300, 300, 700, '#d8d0b4', 0.1)], vignette=0.4)}
+_FINISH = {"WaterTankOpen": dict(lights=[(300, 300, 700, '#d8d0b4', 0.12)], vignette=0.3),
+           "WaterTankCover": dict(lights=[(300, 300, 700, '#d8d0b4', 0.12)], vignette=0.3)}
 SPRITES = {k: pt.finished(v, seed=ATLAS + str(k), **_FINISH.get(k, {})) for k, v in SPRITES.items()}
 
 
