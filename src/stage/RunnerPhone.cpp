@@ -27,6 +27,12 @@ void AutoEventRunner::RunPhoneEvent(std::shared_ptr<const PhoneEventData> data) 
   GameManager::playerInfo.showMessage = data->showPhoneImg;
   phoneBusy_.Release();
   searchEvent = false;
+  // The runner stops here until the player opens the message, so this is
+  // where its run ends for now: save as its end would, or leaving the game
+  // while the message waits loses every step since the last save (the whole
+  // prologue, the steps before the message). The message is not opened yet,
+  // so the stored state brings it due again when the game comes back.
+  stage_.saver.Request("phone message");
   // A message can come due right after a map change, while the screen is
   // still covered; the player must see the shaking phone to go on.
   Bus::Instance().Send(HideMask{});

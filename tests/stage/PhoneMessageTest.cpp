@@ -7,7 +7,9 @@
 #include "harness/Script.h"
 #include "stage/StageManager.h"
 #include "state/GameManager.h"
+#include "state/DataLoader.h"
 #include "state/SaveData.h"
+#include "state/SaveString.h"
 
 namespace yh::test {
 namespace {
@@ -79,6 +81,60 @@ TEST(PhoneMessage, TheButtonShowsNoUnreadDotWithoutAMessageAndTheHomeScreenCover
     advance 0.5
     expect shown Game/PhonePanel/HomeImg
     expect hidden Game/UIRoot/MainPanel/PhoneBtn/UnreadDot
+  )");
+}
+
+// The runner waits on a delivered message without reaching its own end (where
+// it saves): the steps that led to the message must be stored all the same,
+// and the stored game must bring the message back.
+TEST(PhoneMessage, TheStepsBeforeAWaitingMessageAreSavedAndTheMessageComesBack) {
+  auto arrival = std::make_shared<AutoEventData>();  // what happens on arriving: sets 949
+  arrival->index = 3;
+  arrival->showPhoneImg = -1;
+  arrival->showImage = -1;
+  arrival->showVariable = {{949, VariableData{0, 0}}};
+  arrival->activationVariable = {{949, VariableData{1, 0}}};
+  arrival->eventDotweenDic = MoveMap{};
+  auto message = Message();
+  message->showVariable.push_back({949, VariableData{1, 0}});  // due once the arrival ran
+
+  std::string stored;
+  {
+    GameHarness game({.setup = [](SaveData& s) { s.mapIndex = 2001; }, .startScene = false});
+    game.Registry().phoneDataList = {message};
+    auto map = game.Registry().GetMapDataByIndex(2001);
+    ASSERT_TRUE(map);
+    const_cast<MapData&>(*map).autoEvents = {CloseThePhone(), arrival};
+    ASSERT_TRUE(game.StartGame());
+    RunScript(game, R"(
+      expect message on
+      expect var 949 1
+    )");
+    stored = game.Prefs().GetString(kPrefTempData);
+    EXPECT_EQ(stored, WriteSaveString(GameManager::playerInfo, SaveLog::Quiet))
+        << "the state the message waits in is the stored one";
+  }
+
+  // The player left while the message waited, and comes back.
+  GameHarness again({.setup = [&](SaveData& s) {
+                       SaveData back;
+                       std::string error;
+                       ASSERT_TRUE(ReadSaveString(stored, back, error)) << error;
+                       s = back;
+                     },
+                     .startScene = false});
+  again.Registry().phoneDataList = {message};
+  auto map = again.Registry().GetMapDataByIndex(2001);
+  ASSERT_TRUE(map);
+  const_cast<MapData&>(*map).autoEvents = {CloseThePhone(), arrival};
+  ASSERT_TRUE(again.StartGame());
+  RunScript(again, R"(
+    expect var 949 1
+    expect message on           # the message waits again, unread
+    phone
+    settle
+    expect message off
+    expect var 950 1
   )");
 }
 
