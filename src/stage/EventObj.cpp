@@ -137,6 +137,14 @@ void EventObj::UpdateSelfState(const SetVariableEvent& message) {
 // A new show or hide replaces a fade still running on the button. The cut
 // fade would have cleared the busy flag at its end; the new one takes that
 // over (an immediate one does it now), so the flag is never left set.
+// A fade's end hands the busy flag back only while the fade still holds it:
+// once a later step has taken it over (the runner, then a phone message the
+// player opens, a line, a panel), that step's busy time is its own, and a
+// fade ending under it must not cut it short.
+void EventObj::EndFadeHold() {
+  if (busy_.Holding()) busy_.Release();
+}
+
 void EventObj::ShowSelf() {
   if (!eventButton) return;
   CanvasGroup* image = ButtonGroup();
@@ -148,7 +156,7 @@ void EventObj::ShowSelf() {
     if (image) image->alpha = 1;
     eventButton->GetNode()->SetActive(true);
     eventButton->interactable = true;
-    if (cutFade) busy_.Release();
+    if (cutFade) EndFadeHold();
     return;
   }
   busy_.Take(std::to_string(EventIndex) + " fading");
@@ -162,7 +170,7 @@ void EventObj::ShowSelf() {
                 [this] {
                   fading_ = false;
                   eventButton->interactable = true;
-                  busy_.Release();
+                  EndFadeHold();
                 },
                 life);
       },
@@ -179,7 +187,7 @@ void EventObj::HideSelf() {
     isFirst = false;
     if (image) image->alpha = 1;
     eventButton->GetNode()->SetActive(false);
-    if (cutFade) busy_.Release();
+    if (cutFade) EndFadeHold();
     return;
   }
   busy_.Take(std::to_string(EventIndex) + " fading");
@@ -192,7 +200,7 @@ void EventObj::HideSelf() {
             Tw::Fade(image, 1, 0).OnComplete(
                 [this] {
                   fading_ = false;
-                  busy_.Release();
+                  EndFadeHold();
                 },
                 life);
           },

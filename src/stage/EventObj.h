@@ -65,6 +65,7 @@ class EventObj : public Component {
   CanvasGroup* ButtonGroup() const;
   int listener_ = 0;
   bool fading_ = false;
+  void EndFadeHold();
   BusyHold busy_{"event"};  // a fade, or a tap's steps until the stage takes over
   bool inInit_ = false;  // Init's own checks: a hide then is immediate  // a fade of ours runs and will clear the busy flag
 };

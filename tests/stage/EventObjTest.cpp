@@ -14,6 +14,7 @@
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "support/Busy.h"
+#include "ui/StageAccess.h"
 #include "state/SaveData.h"
 
 namespace yh::test {
@@ -97,6 +98,26 @@ TEST(EventObjVisibility, AVariableWriteThatFailsCutsItsOwnFadeInAndStillFreesThe
   game.Advance(0.6f);
   EXPECT_FALSE(game.EventShown(21));
   EXPECT_FALSE(game.Busy());
+}
+
+// A fade whose busy time another step has taken over (the opened phone, a
+// line, a panel) ends without cutting that step's busy time short; the
+// fade's own busy time still ends with it.
+TEST(EventObjVisibility, AFadeEndingUnderALaterHolderLeavesItsBusyTime) {
+  for (bool takenOver : {true, false}) {
+    SCOPED_TRACE(takenOver ? "taken over" : "the fade's own");
+    GameHarness game(OnMap(2002));
+    game.Game().SetSwitch(104, true);
+    ASSERT_TRUE(game.Busy()) << "the fade-in holds the flag";
+    if (takenOver) test::HoldBusy(true);
+    game.Advance(0.6f);
+    ASSERT_TRUE(game.EventShown(20));
+    EXPECT_EQ(game.Busy(), takenOver);
+    if (takenOver) {
+      EXPECT_EQ(stage_access::BusyHolder(), "test");
+      test::HoldBusy(false);
+    }
+  }
 }
 
 // --- taps and the item in hand
