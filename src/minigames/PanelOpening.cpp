@@ -10,6 +10,9 @@ bool PanelOpened() {
   return (!mask || !mask->IsCovered()) && !PanelBase::Busy();
 }
 
-WaitAwaiter WaitForOpening() { return WaitUntil([] { return PanelOpened(); }); }
+Routine WaitForOpening() {
+  co_await NextFrame();
+  co_await WaitUntil([] { return PanelOpened(); });
+}
 
 }  // namespace yh

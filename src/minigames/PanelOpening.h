@@ -11,7 +11,9 @@ namespace yh {
 
 // The screen is uncovered and nothing holds the busy flag.
 bool PanelOpened();
-// co_await WaitForOpening(): resumes once PanelOpened() holds.
-WaitAwaiter WaitForOpening();
+// co_await WaitForOpening(): resumes once PanelOpened() holds, never in the
+// frame the panel was made (the host uncovers the screen after creating it,
+// even when nothing covered it).
+Routine WaitForOpening();
 
 }  // namespace yh

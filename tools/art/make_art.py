@@ -48,6 +48,7 @@ MODULES = [
     "daughterdiary",
     "calculator",
     "faces",
+    "television",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]

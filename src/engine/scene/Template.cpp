@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -347,6 +348,7 @@ void RegisterWidgets(TemplateRegistry& reg) {
     return c;
   });
   ParticleEmitter::Register(reg);
+  SpriteAnimator::Register(reg);
 }
 
 struct PendingComponents {

@@ -60,6 +60,8 @@ class FieldReader {
 
   // The whole object, for fields with a shape of their own.
   const nlohmann::json& Raw() const { return object_; }
+  // One such field, counted as read (nullptr when absent).
+  const nlohmann::json* Take(const char* key) { return Lookup(key); }
   Node* GetNode() const { return node_; }
   Engine* GetEngine() const { return engine_; }
   const std::string& Where() const { return where_; }

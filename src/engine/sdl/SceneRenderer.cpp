@@ -123,6 +123,7 @@ struct ViewEntry {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   bool drawn = false;
+  bool live = false;
   unsigned usedFrame = 0;
 };
 
@@ -848,6 +849,7 @@ struct SceneRenderer::Impl {
     int h = std::clamp(static_cast<int>(std::ceil(srcRect.h * s)), 1, 2048);
     ViewEntry& v = views[&raw];
     v.usedFrame = frame;
+    v.live = raw.live;
     if (v.texture && (v.w != w || v.h != h)) {
       SDL_DestroyTexture(v.texture);
       v.texture = nullptr;
@@ -912,6 +914,19 @@ struct SceneRenderer::Impl {
     if (masked && !PushClip(PixelBounds(pix, n.LocalRect()))) return;
     for (const auto& child : n.Children()) DrawNode(*child, pix, alpha);
     if (masked) PopClip();
+  }
+
+  // A live view redraws its target every frame anyway: one it did not draw
+  // is let go at once, so a closed panel's camera leaves nothing behind.
+  void ReleaseUndrawnLiveViews() {
+    for (auto it = views.begin(); it != views.end();) {
+      if (it->second.live && it->second.usedFrame != frame) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = views.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 
   void Sweep() {
@@ -983,6 +998,8 @@ void SceneRenderer::Render(Node& root, const Viewport& vp) {
   SDL_RenderSetClipRect(m.r, nullptr);
   m.record = nullptr;
   if (m.frame % 30 == 0) m.Sweep();
+  m.ReleaseUndrawnLiveViews();
+  m.stats.views = static_cast<int>(m.views.size());
   m.TrimSprites();
   m.stats.textures = 0;
   for (const auto& [path, list] : m.textures) m.stats.textures += static_cast<int>(list.size());

@@ -8,7 +8,10 @@
 // A RawImage renders its source subtree into a texture of the source's size
 // and shows it. The source's own active flag is ignored for that pass (its
 // descendants' flags are not), so an inactive source is a stage seen only
-// through its camera. A view that would contain itself is drawn empty.
+// through its camera. A view that would contain itself is drawn empty. A
+// live view's target is freed at the end of the first frame that does not
+// draw it (its panel closed, its source let go); a still one keeps its
+// picture until it has gone undrawn for a while.
 //
 // On SDL's software renderer, upright rectangles (most of what a screen is)
 // reach SDL in the shape it copies as a plain, fast rectangle blit: top-left
@@ -46,6 +49,7 @@ struct RenderStats {
   int rasterised = 0;      // vector pictures rasterised in this frame
   int rasterCacheHits = 0; // rasters read from the raster cache in this frame
   int splitDraws = 0;      // draws cut up for SDL's software triangle filler
+  int views = 0;           // camera-view targets held after the frame
 };
 
 class SceneRenderer {

@@ -236,5 +236,37 @@ TEST_F(HeadlessRender, MatchesTheReferenceImage) {
   EXPECT_EQ(first, px_);
 }
 
+// A live camera view's target is the view's only while it is drawn: once it
+// is gone (its panel closed) or not drawn, the next frame frees the target;
+// a still view keeps its picture while it is only hidden for a while.
+TEST_F(HeadlessRender, ALiveViewsTargetIsFreedOnTheFirstFrameItIsNotDrawn) {
+  auto root = std::make_unique<Node>("Canvas");
+  root->size = {720, 1600};
+  Node* stage = Box(root.get(), "stage", {0, 3000}, {200, 100}, {1, 0, 0, 1});
+  auto view = [&](const char* name, bool live) {
+    Node* n = root->CreateChild(name);
+    n->size = {200, 100};
+    RawImage* raw = n->AddComponent<RawImage>();
+    raw->source = NodeRef(stage);
+    raw->live = live;
+    return n;
+  };
+  Node* live = view("live", true);
+  Node* still = view("still", false);
+  Draw(*root);
+  EXPECT_EQ(video_->Renderer().Stats().views, 2);
+  live->SetActive(false);
+  still->SetActive(false);
+  Draw(*root);
+  EXPECT_EQ(video_->Renderer().Stats().views, 1) << "the still view keeps its picture";
+  live->SetActive(true);
+  Draw(*root);
+  EXPECT_EQ(video_->Renderer().Stats().views, 2);
+  // The panel lets its view go: the source cleared, then the node destroyed.
+  live->Get<RawImage>()->source = NodeRef();
+  Draw(*root);
+  EXPECT_EQ(video_->Renderer().Stats().views, 1);
+}
+
 }  // namespace
 }  // namespace yh
