@@ -50,7 +50,7 @@
   X(17, Ending, "EndingObj", -1, 1, Event, SetEndingPanel, Story) \
   X(18, CameraDiary, "CameraDiary", -1, 1, Event, SetCameraDiaryGame, Unit) \
   X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel, Planned) \
-  X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel, Planned) \
+  X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel, Unit) \
   X(21, ChangingFace, "ChangingFacesObj", -1, 2, Event, SetChangingFacesPanel, Unit) \
   X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Planned) \
   X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel, Unit) \

@@ -49,6 +49,7 @@ MODULES = [
     "calculator",
     "faces",
     "television",
+    "distribox",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
