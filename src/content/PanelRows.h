@@ -57,7 +57,7 @@
   X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel, Unit) \
   X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Planned) \
   X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Planned) \
-  X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Planned) \
+  X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Unit) \
   X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Planned) \
   X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Unit) \
   X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Planned) \

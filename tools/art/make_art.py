@@ -50,6 +50,7 @@ MODULES = [
     "faces",
     "television",
     "distribox",
+    "cateye",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
