@@ -185,7 +185,7 @@ def build(c):
     scenery(c, 2007, (-270, -200), ("lion", 150, 200), 2008, sw=[457])
     scenery(c, 2008, (270, 60), ("strips", 120, 300), 2009, sw=[459])
     arrow(c, 2009, (0, -560), 2020, DOWN)
-    arrow(c, 2010, (0, 330), 2022, UP, sw=[544, 538], var={5: (40, GE)})
+    arrow(c, 2010, (0, -320), 2022, UP, sw=[544, 538], var={5: (40, GE)})
     c.auto_event(401, 2007, sw=[538], var={5: (39, EQ)}, get={224: 1}, set_var={5: (40, SET)}, tips=(40, 0))
     c.map(2021, autos=[401, *PHONE_CLOSE], events=[2006, 2007, 2008, 2009, 2010], light=2021)
 
@@ -195,7 +195,7 @@ def build(c):
     g(2012, ["井盖上压着石头。", "井绳是湿的，像刚有人打过水。"])
     g(2013, ["晾衣绳上挂着几件小孩的衣裳。", "都褪成了白的，不知道挂了多少年。"])
     me(c, 2011, (-180, 120), ("chickens", 300, 170), text=0, sw=[469], panel=28)
-    scenery(c, 2012, (-220, 330), ("feedboard", 170, 150), 2011, sw=[493])
+    scenery(c, 2012, (-200, 340), ("feedboard", 220, 170), 2011, sw=[493])
     scenery(c, 2013, (160, -230), ("well", 200, 140), 2012, sw=[500])
     scenery(c, 2014, (170, 380), ("washing", 300, 160), 2013, sw=[519])
     arrow(c, 2015, (0, -560), 2021, DOWN, sw=[615])
@@ -255,7 +255,7 @@ def build(c):
     c.auto_event(701, 2025, sw=[1051], set_sw={1051: False})
     night_court = figures(c, g, 2032, 2033)
     scenery(c, 2035, (0, 420), ("lanterns_night", 520, 160), 2026, sw=[562])
-    scenery(c, 2036, (160, -330), ("well_open", 200, 140), 2027, sw=[563])
+    scenery(c, 2036, (0, -380), ("well_open", 200, 140), 2027, sw=[563])
     arrow(c, 2037, (-290, -80), 2024, LEFT, sw=[552])
     arrow(c, 2038, (-200, 260), 2025, UP, sw=[552])
     arrow(c, 2039, (290, -80), 2026, RIGHT, sw=[552])
@@ -287,9 +287,9 @@ def build(c):
     me(c, 2049, (120, -330), ("stagekey", 90, 60), text=2031, sw=[482], get={222: 1}, set_sw={482: False})
     me(c, 2050, (230, 120), ("dressingdoor", 150, 340), text=0, sw=[465], panel=21)
     scenery(c, 2051, (230, 120), ("dressingdoor", 150, 340), 2036, sw=[494])
-    me(c, 2052, (-200, -220), ("trunk", 220, 150), text=2033, act=2034, item=True, sw=[468], lost={231: 1},
+    me(c, 2052, (-60, -260), ("trunk", 220, 150), text=2033, act=2034, item=True, sw=[468], lost={231: 1},
        get={239: 1}, set_sw={468: False, 483: True})
-    scenery(c, 2053, (-200, -220), ("trunk_open", 220, 150), 2035, sw=[483])
+    scenery(c, 2053, (-60, -260), ("trunk_open", 220, 150), 2035, sw=[483])
     scenery(c, 2054, (-60, 80), ("drum", 150, 150), 2032, sw=[556])
     arrow(c, 2055, (0, -560), 2032, DOWN, sw=[552])
     c.map(2025, autos=[*PHONE_CLOSE], events=[*figures(c, g, 2025, 2056), 2049, 2050, 2051, 2052, 2053, 2054, 2055],
@@ -313,7 +313,7 @@ def build(c):
     # opens (docs/story.md section 15).
     me(c, 2062, (0, 60), ("chessboard", 320, 260), text=0, sw=[552], var={5: (45, LE)}, panel=23)
     scenery(c, 2063, (0, 60), ("chessboard", 320, 260), 2040, sw=[552], var={5: (46, GE)})
-    scenery(c, 2064, (-120, -320), ("shoes", 360, 110), 2039, sw=[566])
+    scenery(c, 2064, (80, -330), ("shoes", 360, 110), 2039, sw=[566])
     arrow(c, 2065, (0, -560), 2027, DOWN, sw=[552])
     c.map(2028, autos=[*PHONE_CLOSE], events=[*figures(c, g, 2028, 2066), 2062, 2063, 2064, 2065], light=2028)
 
@@ -344,12 +344,12 @@ def build(c):
     # === map 2029 仙姑卧房 =================================================
     g(2047, ["红帐子的床。", "枕头上压着一本日记，封面上写着：招娣。"])
     g(2048, ["梳妆台的镜子裂了。", "台上摆着一把木梳，梳齿里缠着白头发。"])
-    me(c, 2076, (-180, -180), ("carpet", 300, 150), text=0, sw=[612], panel=24)
+    me(c, 2076, (60, -160), ("carpet", 300, 150), text=0, sw=[612], panel=24)
     me(c, 2077, (260, 160), ("peepdoor", 150, 360), text=0, sw=[613], panel=27)
-    me(c, 2078, (-150, 200), ("diary_pillow", 130, 90), text=0, sw=[616], panel=38)
+    me(c, 2078, (-260, 190), ("diary_pillow", 130, 90), text=0, sw=[616], panel=38)
     me(c, 2079, (120, -330), ("magazine", 120, 90), text=0, sw=[618], panel=36)
     scenery(c, 2080, (-150, 260), ("redbed", 340, 260), 2047, sw=[622])
-    scenery(c, 2081, (60, 330), ("dresser", 170, 220), 2048, sw=[623])
+    scenery(c, 2081, (160, 330), ("dresser", 170, 220), 2048, sw=[623])
     arrow(c, 2082, (-290, 40), 2030, LEFT, sw=[552])
     arrow(c, 2083, (0, -560), 2032, DOWN, sw=[552])
     c.map(2029, autos=[*PHONE_CLOSE],
@@ -378,9 +378,9 @@ def build(c):
     g(2056, ["账桌上方挂着八幅小画，排成一行。", "每幅画下面都钉着一枚铜钉。"])
     me(c, 2092, (-60, 160), ("scrollwall", 420, 300), text=0, sw=[668], panel=34)
     me(c, 2093, (200, -170), ("calculator", 130, 110), text=0, sw=[669], panel=35)
-    me(c, 2094, (40, -250), ("compasses", 100, 90), text=2054, sw=[499], get={235: 1}, set_sw={499: False})
-    scenery(c, 2095, (-180, -230), ("ledger", 160, 100), 2055, sw=[681])
-    scenery(c, 2096, (0, -20), ("smallpictures", 440, 80), 2056, sw=[682])
+    me(c, 2094, (100, -250), ("compasses", 100, 90), text=2054, sw=[499], get={235: 1}, set_sw={499: False})
+    scenery(c, 2095, (-60, -330), ("ledger", 160, 100), 2055, sw=[681])
+    scenery(c, 2096, (0, -70), ("smallpictures", 440, 80), 2056, sw=[682])
     arrow(c, 2097, (290, 40), 2034, RIGHT, sw=[552])
     arrow(c, 2098, (0, -560), 2030, DOWN, sw=[552])
     c.map(2031, autos=[*PHONE_CLOSE],
@@ -412,7 +412,7 @@ def build(c):
     me(c, 2106, (0, 120), ("gravegate", 360, 420), text=2062, act=0, item=True, sw=[507], var={5: (46, GE)},
        panel=19)
     scenery(c, 2107, (0, 120), ("gravegate", 360, 420), 2064, sw=[509])
-    scenery(c, 2108, (-230, 380), ("bells", 160, 160), 2063, sw=[688])
+    scenery(c, 2108, (-250, 450), ("bells", 160, 160), 2063, sw=[688])
     arrow(c, 2109, (0, -560), 2032, DOWN, sw=[552])
     c.map(2033, autos=[*PHONE_CLOSE], events=[2113, 2106, 2107, 2108, 2109], light=2033)
 
