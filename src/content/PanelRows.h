@@ -60,7 +60,7 @@
   X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Unit) \
   X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Planned) \
   X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Unit) \
-  X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Planned) \
+  X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Unit) \
   X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Planned) \
   X(32, TheEightTrigrams, "TheEightTrigrams", 59, 2, Event, SetTheEightTrigramsPanel, Unit) \
   X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel, Planned) \

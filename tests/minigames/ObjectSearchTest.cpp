@@ -102,7 +102,8 @@ TEST_F(ObjectSearchPanel, TheTemplatesOutlinesAreTheDrawnThingsAndEachOneIsFinda
     // No two things overlap: a point of one is in no other.
     Vec2 at = *PointOf(i, true);
     for (int j = 0; j < kThings; ++j) {
-      if (j != i) EXPECT_FALSE(Area(j)->ContainsWorldPoint(at)) << "also in " << j;
+      if (j == i) continue;
+      EXPECT_FALSE(Area(j)->ContainsWorldPoint(at)) << "also in " << j;
     }
   }
 }
