@@ -58,7 +58,7 @@
   X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Planned) \
   X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Planned) \
   X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Unit) \
-  X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Planned) \
+  X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Unit) \
   X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Unit) \
   X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Unit) \
   X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Planned) \
