@@ -56,7 +56,7 @@
   X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel, Unit) \
   X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel, Unit) \
   X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Planned) \
-  X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Planned) \
+  X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Unit) \
   X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Unit) \
   X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Unit) \
   X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Unit) \

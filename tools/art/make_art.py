@@ -47,7 +47,7 @@ MODULES = [
     "search", "lantern", "chicken",
     "chess",
     "daughterdiary",
-    "calculator",
+    "calculator", "blessing",
     "faces",
     "television",
     "distribox",
