@@ -121,14 +121,15 @@ def ledger(s, g, x0, y0, w, h, cx, cy):
 
 
 def wiringcard(s, g, x0, y0, w, h, cx, cy):
+    """The wiring card inside the fuse-room door: each element to its
+    direction, in the box's own characters (docs/story.md section 14)."""
     _paper_card(s, x0, y0, w, h, "wiring")
-    pt.text(s, cx, y0 + 30, "接线图", 20, pt.INK_BROWN, pt.PRINT, weight="bold")
-    for k in range(5):
-        y = y0 + 52 + k * (h - 64) / 4.5
-        s.circle(x0 + 22, y, 7, fill="none", stroke=pt.INK_BROWN, stroke_width=2)
-        s.circle(x0 + w - 22, y + 6, 7, fill="none", stroke=pt.INK_BROWN, stroke_width=2)
-        s.path(f"M{fmt(x0 + 30)},{fmt(y)} C{fmt(cx)},{fmt(y + 20 * ((k % 2) * 2 - 1))} {fmt(cx)},{fmt(y)} {fmt(x0 + w - 30)},{fmt(y + 6)}",
-               fill="none", stroke=VERM2, stroke_width=2.5)
+    pt.text(s, cx, y0 + 28, "接线", 20, pt.INK_BROWN, pt.PRINT, weight="bold")
+    for k, pair in enumerate(("火南", "木东", "水北", "金西", "土中")):
+        y = y0 + 54 + k * (h - 62) / 5
+        pt.text(s, x0 + 30, y + 8, pair[0], 19, VERM2, pt.BRUSH)
+        s.path(f"M{fmt(x0 + 44)},{fmt(y + 2)} H{fmt(x0 + w - 44)}", stroke=pt.INK_BROWN, stroke_width=2)
+        pt.text(s, x0 + w - 30, y + 8, pair[1], 19, pt.INK_BROWN, pt.BRUSH)
 
 
 def smallpictures(s, g, x0, y0, w, h, cx, cy):
@@ -362,7 +363,24 @@ def compasses(s, g, x0, y0, w, h, cx, cy):
     s.circle(cx, y0 + 10, 7, fill="#7c5a26")
 
 
+def fusebox(s, g, x0, y0, w, h, cx, cy, done=False):
+    """A grey iron distribution box on the wall, its cables bound with red charms."""
+    for k in range(3):
+        x = cx - 50 + k * 50
+        s.path(f"M{fmt(x)},{fmt(y0)} V{fmt(y0 + 40)}", stroke="#111", stroke_width=8)
+        s.rect(x - 9, y0 + 8, 18, 26, fill="#c8a850", stroke="#6a5420", stroke_width=1)
+        pt.text(s, x, y0 + 27, "敕", 14, VERM2, pt.BRUSH)
+    s.path(rounded_rect(x0 + 16, y0 + 40, w - 32, h - 60, 8), fill=s.lin(x0, 0, x0 + w, 0, [(0, "#4a4e50"), (0.5, "#6a6e70"),
+                                                                                      (1, "#2a2c2e")]),
+           stroke="#111", stroke_width=3)
+    s.path(rounded_rect(x0 + 32, y0 + 60, w - 64, h - 100, 6), fill="none", stroke="#1a1c1e", stroke_width=2)
+    s.path(f"M{fmt(cx + 6)},{fmt(y0 + h * 0.3)} l-24,{fmt(h * 0.16)} h20 l-14,{fmt(h * 0.16)} l32,-{fmt(h * 0.2)} h-20 l14,-{fmt(h * 0.12)}Z",
+           fill="#c8a850" if not done else "#6a6a60", stroke="#2a2410", stroke_width=1.5)
+    s.rect(x0 + w - 60, y0 + h * 0.45, 12, 40, fill="#1a1a1a")
+
+
 KINDS = {
+    "fusebox": fusebox, "fusebox_done": lambda s, g, *a: fusebox(s, g, *a, done=True),
     "scrollwall": scrollwall, "compasses": compasses,
     "lanterns_night": red_lanterns, "bells": bells, "strips": charms, "shards": shards,
     "trigramplate": plate, "trigramdisc": lambda s, g, *a: plate(s, g, *a, socket=True), "toadidol": toadidol,
