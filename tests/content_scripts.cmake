@@ -83,7 +83,7 @@ add_test(NAME content_unshipped_logic
                  -P ${PROJECT_SOURCE_DIR}/tests/support/CheckUnshipped.cmake)
 # Chapter two's play scripts, on the same content, as far as its built
 # panels reach.
-foreach(_run chapter2 chapter2_arrival)
+foreach(_run chapter2 chapter2_arrival chapter2_night)
   add_test(NAME play_${_run}
            COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
                    -DTOOL=$<TARGET_FILE:youhe-tool> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_${_run}
