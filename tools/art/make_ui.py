@@ -322,10 +322,9 @@ def hint_button():
     for y in (38, 52, 66, 80):
         s.path(f"M{fmt(33 + (y - 30) * 0.06)},{fmt(y)} h7", stroke=BONE, stroke_width=2.2, stroke_linecap="round")
     s.path(poly([(56, 36), (74, 35), (75, 60), (57, 61)]), fill=PAPER, stroke=GOLD2, stroke_width=1)
-    s.path(brush([(60, 42), (70, 41)], 2.5, (0.8, 1, 0.6)), fill=INK)
-    s.path(brush([(60, 49), (71, 48)], 2.5, (0.8, 1, 0.6)), fill=INK)
-    s.circle(84, 30, 8, fill=AMBER, fill_opacity=0.9)
-    s.circle(84, 30, 14, fill=s.rad(84, 30, 16, [(0, GLOW, 0.6), (1, GLOW, 0)]))
+    # the title slip brushed 解 (the book of answers), set from the brush face's
+    # own outlines; no unread mark: the book is always there to open
+    s.path(outlines.path("解", outlines.BRUSH_FILE, 17, 65.5, 39, vertical=True), fill=INK)
     return s
 
 

@@ -60,8 +60,11 @@ class PhoneScreens(unittest.TestCase):
     def test_the_unread_dot_is_the_games_not_the_buttons(self):
         # The button's own picture carries no red mark; the dot is a child the
         # game shows only while a message waits.
-        with open(os.path.join(SPRITES, "UI", "phone_button.svg"), encoding="utf-8") as f:
-            self.assertNotIn("#b8322a", f.read().lower())
+        for button in ("phone_button", "hint_button"):  # neither may look as if something waited in it
+            with open(os.path.join(SPRITES, "UI", button + ".svg"), encoding="utf-8") as f:
+                art = f.read().lower()
+            for mark in ("#b8322a", "#e8993d"):  # the accent's vermilion and amber
+                self.assertNotIn(mark, art, button)
         dot = _find(_find(_template("MainPanel"), "PhoneBtn"), "UnreadDot")
         self.assertIs(dot.get("active"), False)
 
