@@ -196,8 +196,7 @@ def prop(s, kind, cx, cy, w, h, seed, glow=False):
         if kind == "ribbon":
             s.path(brush([(cx, y0), (cx + 8, cy), (cx - 6, y0 + h)], 6, (0.8, 1, 0.4)), fill=VERM)
         elif kind == "redshoe":
-            s.path(smooth_closed([(x0 + 8, cy + 10), (x0 + 12, cy - 12), (cx, cy - 16), (x0 + w - 6, cy - 2), (x0 + w - 10, cy + 14)]),
-                   fill=VERM, stroke=VERM2, stroke_width=2)
+            redshoe(s, x0, y0, w, h, cx, cy)
         elif kind == "handprint":
             s.path(blob(g, cx, cy + 6, w * 0.25, h * 0.22, 0.2, 8), fill=BLOOD, fill_opacity=0.5)
             for k in range(5):
@@ -220,6 +219,40 @@ def prop(s, kind, cx, cy, w, h, seed, glow=False):
         ink_wash(s, "f" + kind + seed, x0 + 10, y0 + 10, x0 + w - 10, y0 + h - 10, "#4a4640", 4, (0.1, 0.2), (10, 40), 0.5)
         if kind in LIT_KINDS:
             s.circle(cx, y0 + h * 0.3, min(w, h) * 0.12, fill=GLOW, fill_opacity=0.7)
+
+
+def redshoe(s, x0, y0, w, h, cx, cy):
+    """A child's padded cotton shoe, red, lying on its side, toe to the
+    right: a thick white cloth sole, the quilted upper, a darker toe cap with
+    a little flower stitched on it, the opening black; still wet."""
+    k = w / 80
+    def P(x, y):
+        return (x0 + x * k, y0 + y * k)
+    s.ellipse(cx + 2 * k, y0 + 52 * k, 36 * k, 6 * k, fill="#000", fill_opacity=0.5, filter=s.blur(2.5 * k))
+    sole = smooth_closed([P(6, 44), P(40, 47), P(72, 44), P(78, 38), P(74, 40), P(40, 42), P(8, 39)])
+    s.path(sole, fill="#d8cfbc", stroke="#5a5040", stroke_width=1)
+    for i in range(9):  # the sole's stitching
+        x, y = P(10 + i * 7.5, 43.5)
+        s.circle(x, y, 0.7 * k, fill="#5a5040")
+    upper = smooth_closed([P(8, 40), P(6, 24), P(16, 12), P(34, 10), P(48, 16), P(66, 22), P(77, 32), P(72, 40), P(40, 41)])
+    s.path(upper, fill=s.lin(0, y0 + 8 * k, 0, y0 + 42 * k, [(0, "#d8473a"), (0.55, VERM), (1, "#5a1410")]))
+    for i in range(4):  # the quilting
+        a1, a2 = P(12 + i * 10, 14), P(16 + i * 12, 40)
+        s.path(f"M{fmt(a1[0])},{fmt(a1[1])} L{fmt(a2[0])},{fmt(a2[1])}", stroke="#5a1410", stroke_width=1.1 * k, stroke_opacity=0.55)
+    cap = smooth_closed([P(50, 18), P(66, 22), P(77, 32), P(72, 40), P(54, 40), P(48, 30)])
+    s.path(cap, fill="#8a2018")
+    fx, fy = P(62, 31)
+    for i in range(5):  # the stitched flower
+        a = i * 1.2566
+        s.circle(fx + math.cos(a) * 3.2 * k, fy + math.sin(a) * 3.2 * k, 1.9 * k, fill="#e8c070", fill_opacity=0.85)
+    s.circle(fx, fy, 1.4 * k, fill="#2a6a4a")
+    op = smooth_closed([P(10, 20), P(18, 13), P(32, 12), P(40, 17), P(30, 20), P(16, 23)])
+    s.path(op, fill="#120606")  # the opening
+    s.path(f"M{fmt(P(10, 20)[0])},{fmt(P(10, 20)[1])} Q{fmt(P(24, 8)[0])},{fmt(P(24, 8)[1])} {fmt(P(40, 17)[0])},{fmt(P(40, 17)[1])}",
+           fill="none", stroke="#f0b0a0", stroke_width=1.2 * k, stroke_opacity=0.5)  # the binding caught by the light
+    s.ellipse(cx - 10 * k, y0 + 22 * k, 14 * k, 5 * k, fill="#fff", fill_opacity=0.18, filter=s.blur(2 * k))  # wet sheen
+    s.ellipse(cx + 4 * k, y0 + 50 * k, 30 * k, 3.5 * k, fill="#a8c0c8", fill_opacity=0.22, filter=s.blur(1.2 * k))  # the wet it left
+    s.path(f"M{fmt(P(30, 49.5)[0])},{fmt(P(30, 49.5)[1])} h{fmt(14 * k)}", stroke="#dfe8ec", stroke_width=0.8 * k, stroke_opacity=0.5)
 
 
 def events_of_map(c, index):
