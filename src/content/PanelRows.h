@@ -49,7 +49,7 @@
   X(16, CameraGame, "CameraObj", -1, 1, Event, SetCameraGame, Unit) \
   X(17, Ending, "EndingObj", -1, 1, Event, SetEndingPanel, Story) \
   X(18, CameraDiary, "CameraDiary", -1, 1, Event, SetCameraDiaryGame, Unit) \
-  X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel, Planned) \
+  X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel, Unit) \
   X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel, Unit) \
   X(21, ChangingFace, "ChangingFacesObj", -1, 2, Event, SetChangingFacesPanel, Unit) \
   X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Planned) \

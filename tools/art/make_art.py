@@ -52,6 +52,7 @@ MODULES = [
     "television",
     "distribox",
     "cateye",
+    "maze",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
