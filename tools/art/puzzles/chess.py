@@ -280,35 +280,48 @@ def door_open():
     s.rect(0, 0, w, h, fill="#030303")
     s.path(f"M30,20 L{w - 30},20 L{w / 2 + 50},{h * 0.38} L{w / 2 - 50},{h * 0.38}Z", fill="#0c0d10")
     s.path(f"M30,{h - 10} L{w - 30},{h - 10} L{w / 2 + 50},{h * 0.62} L{w / 2 - 50},{h * 0.62}Z", fill="#0e0c0a")
-    pt.glow(s, w / 2, h * 0.5, 240, "#6b7480", 0.35)
-    s.rect(w / 2 - 50, h * 0.38, 100, h * 0.24, fill="#1a1e24", fill_opacity=0.8)
-    pt.vignette(s, w, h, 0.8)
+    # the far end: only a cold glow, no edge to it
+    pt.glow(s, w / 2, h * 0.5, 260, "#6b7480", 0.3)
+    pt.glow(s, w / 2, h * 0.5, 120, "#9aa6b4", 0.2)
+    pt.vignette(s, w, h, 0.85)
     return s
 
 
 def hand():
-    """A thin pale hand reaching out of the dark with the unlit soul lamp."""
+    """A thin grey hand reaching out of the dark at the right of the doorway,
+    holding by a short bamboo pole the unlit soul lamp."""
     w, h = HAND[2], HAND[3]
     s = Svg(w, h, "ch")
+    # the pole, held near its right end
+    s.path(f"M{w - 18},52 L46,40", stroke="#6f5a36", stroke_width=6, stroke_linecap="round")
+    s.path(f"M{w - 18},50 L46,38", stroke="#a88a55", stroke_width=1.5, stroke_opacity=0.6)
     # the lamp: white paper on a bamboo frame, 引魂 on it, unlit
-    lx, ly = w / 2, 120
-    s.path(f"M{lx},{ly - 92} L{lx},{ly - 70}", stroke="#6f5a36", stroke_width=4)
-    s.ellipse(lx, ly, 58, 72, fill=s.rad(lx - 16, ly - 20, 80, [(0, "#efe6cf"), (0.7, "#c9bb98"), (1, "#8a7c5e")]))
-    for k in (-36, -12, 12, 36):
-        s.path(f"M{lx + k * 0.4},{ly - 70} Q{lx + k * 1.5},{ly} {lx + k * 0.4},{ly + 70}", fill="none",
+    lx, ly = 64, 160
+    s.path(f"M52,41 L{lx},{ly - 78}", stroke="#3a2a14", stroke_width=2)
+    pt.glow(s, lx, ly, 240, "#d8d0b4", 0.2)
+    s.ellipse(lx, ly, 52, 68, fill=s.rad(lx - 16, ly - 20, 76, [(0, "#efe6cf"), (0.7, "#c9bb98"), (1, "#8a7c5e")]))
+    for k in (-34, -12, 12, 34):
+        s.path(f"M{lx + k * 0.4},{ly - 66} Q{lx + k * 1.5},{ly} {lx + k * 0.4},{ly + 66}", fill="none",
                stroke="#8a7654", stroke_width=1.5, stroke_opacity=0.7)
-    s.rect(lx - 30, ly - 78, 60, 12, rx=4, fill="#2a1c12")
-    s.rect(lx - 30, ly + 66, 60, 12, rx=4, fill="#2a1c12")
-    pt.vtext(s, lx, ly - 44, "引魂", 36, ui.INK, pt.BRUSH, op=0.85)
-    # the hand holding the lamp's cord, coming from below out of the dark
-    arm = (f"M{lx - 40},{h} C{lx - 36},{h - 60} {lx - 24},{ly + 120} {lx - 12},{ly + 92} "
-           f"L{lx + 14},{ly + 90} C{lx + 30},{ly + 120} {lx + 36},{h - 60} {lx + 40},{h} Z")
-    s.path(arm, fill=s.lin(0, ly + 80, 0, h, [(0, "#c9c3b2"), (0.6, "#6b6a62"), (1, "#0b0c0f", 0)]))
-    for k in range(4):
-        fx = lx - 12 + k * 8
-        s.ellipse(fx, ly + 88, 5, 11, fill="#d6d0bf", stroke="#6b6a62", stroke_width=1)
-    s.path(f"M{lx},{ly + 78} L{lx},{ly + 90}", stroke="#6f5a36", stroke_width=3)
-    pt.glow(s, lx, ly, 260, "#d8d0b4", 0.18)
+    s.rect(lx - 26, ly - 74, 52, 12, rx=4, fill="#2a1c12")
+    s.rect(lx - 26, ly + 62, 52, 12, rx=4, fill="#2a1c12")
+    s.path(f"M{lx},{ly + 74} L{lx - 4},{ly + 110} M{lx},{ly + 74} L{lx + 5},{ly + 108}", stroke=ui.VERM2,
+           stroke_width=2)
+    pt.vtext(s, lx, ly - 40, "引魂", 32, ui.INK, pt.BRUSH, op=0.85)
+    # the forearm out of the dark, the wrist bent, four long fingers over the
+    # pole and the thumb under it
+    arm = (f"M{w},{h * 0.55} C{w - 20},{h * 0.42} {w - 30},{96} {w - 36},{74} "
+           f"L{w - 10},{60} C{w},{70} {w},{90} {w},{110} Z")
+    s.path(arm, fill=s.lin(w, 0, w - 40, 0, [(0, "#0b0c0f", 0.0), (0.5, "#8c8a80"), (1, "#c9c6bc")]))
+    s.path(f"M{w - 36},{74} C{w - 40},{64} {w - 40},{58} {w - 34},{56} L{w - 8},{52} C{w - 4},{60} {w - 6},{66} "
+           f"{w - 10},{60}Z", fill="#bdbab0")
+    for k, (fx, ln) in enumerate(((w - 40, 26), (w - 33, 30), (w - 26, 29), (w - 19, 24))):
+        s.path(f"M{fx},{56} C{fx - 4},{46} {fx - 2},{40 - ln * 0.2} {fx + 3},{42 - ln * 0.1} "
+               f"C{fx + 6},{44} {fx + 6},{52} {fx + 5},{58}", fill="#c9c6bc", stroke="#5a5852", stroke_width=1)
+        s.ellipse(fx + 2, 43 - ln * 0.1, 2.2, 3, fill="#3a2e28")
+    s.path(f"M{w - 38},{70} C{w - 50},{66} {w - 54},{58} {w - 48},{54}", fill="none", stroke="#bdbab0",
+           stroke_width=6, stroke_linecap="round")
+    pt.glow(s, w - 30, 70, 120, "#d8d0b4", 0.1)
     return s
 
 
