@@ -113,7 +113,7 @@ def zhou_yuan(n):
     # the face: a lean young man's, the jaw squared
     face = smooth_closed([(cx, 62), (cx + 30, 70), (cx + 37, 100), (cx + 35, 132), (cx + 25, 154), (cx + 10, 165), (cx, 167),
                           (cx - 10, 165), (cx - 25, 154), (cx - 35, 132), (cx - 37, 100), (cx - 30, 70)])
-    s.path(face, fill=s.rad(cx - 12, 104, 70, [(0, skin_hi), (0.55, skin), (1, skin_lo)]))
+    s.path(face, fill=s.rad(cx - 10, 106, 76, [(0, skin_hi), (0.6, skin), (1, skin_lo)]))
     s.begin(clip_path=pt.clip(s, face))
     pt.mottle(s, cx - 40, 60, 80, 115, f"zyskin{n}", "#6a3a2a", 0.22, 0.05)
     _shade(s, [(cx + 36, 116, 12, 40, 0.55, 7), (cx - 38, 112, 8, 34, 0.3, 6),          # temples and the far side
@@ -149,24 +149,26 @@ def zhou_yuan(n):
         s.path(f"M{cx - 11},153 Q{cx - 4},151 {cx},152 Q{cx + 4},151 {cx + 11},154", fill="none", stroke="#5a3228",
                stroke_width=2.0, stroke_linecap="round")
     s.path(f"M{cx - 7},158 Q{cx},161 {cx + 7},158", fill="none", stroke="#f0d6b8", stroke_width=1.6, stroke_opacity=0.3)
-    # hair: short, black, the fringe falling forward, a cold sheen on top
+    # hair: short, black, thick, pushed to one side, the fringe falling
+    # forward over the brow; the moon's sheen lies across it in one band
     hair = smooth_closed([(cx - 39, 104), (cx - 44, 70), (cx - 30, 44), (cx - 2, 34), (cx + 28, 40), (cx + 44, 60), (cx + 40, 102),
-                          (cx + 36, 80), (cx + 18, 74), (cx + 2, 82), (cx - 14, 76), (cx - 30, 84), (cx - 35, 92)])
-    s.path(hair, fill="#0c0b0b", filter=pt.soft_rough(s, 1.2, 5, 0.06, 3))
-    for k in range(16):
-        x = cx - 36 + k * 4.6 + g.uniform(-2, 2)
-        s.path(brush([(x + 6, 44), (x + 1, 64), (x - 3 + g.uniform(-3, 3), 78 + g.uniform(0, 8))], g.uniform(2.2, 3.4),
-                     (0.5, 1, 0.2), 8), fill="#0c0b0b")
-    for k in range(6):  # a cold sheen on the strands
-        x = cx - 26 + k * 9
-        s.path(f"M{fmt(x + 6)},46 q-4,10 -6,22", fill="none", stroke="#6a7a88", stroke_width=1.0, stroke_opacity=0.2)
-    s.path(f"M{cx - 30},56 Q{cx - 6},42 {cx + 24},50", fill="none", stroke="#8fa4b4", stroke_width=3, stroke_opacity=0.35,
-           filter=pt.blur(s, 1.5))
+                          (cx + 36, 82), (cx + 20, 76), (cx + 4, 84), (cx - 14, 78), (cx - 30, 86), (cx - 35, 94)])
+    s.path(hair, fill=s.rad(cx - 16, 46, 60, [(0, "#2a2c30"), (0.5, "#121214"), (1, "#060606")]),
+           filter=pt.soft_rough(s, 1.2, 5, 0.06, 3))
+    for k in range(22):  # locks swept from the crown to the right, the fringe down over the brow
+        t = k / 21
+        x0 = cx - 30 + t * 60
+        if t < 0.55:
+            pts = [(x0 + 10, 40 + g.uniform(-2, 2)), (x0 + 2, 62), (x0 - 4 + g.uniform(-3, 3), 80 + g.uniform(0, 8))]
+        else:
+            pts = [(x0 - 6, 42 + g.uniform(-2, 2)), (x0 + 6, 58), (x0 + 10 + g.uniform(-2, 2), 74 + g.uniform(0, 10))]
+        s.path(brush(pts, g.uniform(2.4, 3.8), (0.5, 1, 0.2), 8), fill="#0a0a0b", fill_opacity=0.9)
+    s.path(f"M{cx - 32},60 Q{cx - 10},42 {cx + 22},48", fill="none", stroke="#9fb0bc", stroke_width=6, stroke_opacity=0.16,
+           filter=pt.blur(s, 3))
     # moonlight along his left cheek and jaw
     s.begin(clip_path=pt.clip(s, face))
-    s.begin(clip_path=pt.clip_rect(s, 0, 0, cx - 6, H))
-    s.path(face, fill="none", stroke="#c8d6e0", stroke_width=5, stroke_opacity=0.3, filter=pt.blur(s, 1.6))
-    s.end()
+    s.path(face, fill="none", stroke=s.lin(cx - 40, 0, cx + 10, 0, [(0, "#c8d6e0", 0.4), (1, "#c8d6e0", 0)]), stroke_width=5,
+           filter=pt.blur(s, 1.6))
     s.end()
     pt.vignette(s, W, H, 0.55)
     s.end()
