@@ -1,7 +1,7 @@
 // The magazine in the headless game: opened from its cover, leafed to the
 // calendar on its last page and shut again by taps, with its buttons shown
-// only where they lead somewhere; a scene's odd starting page or a book
-// without pages leaves a usable panel.
+// only where they lead somewhere; a scene's odd starting page, a book of one
+// or two pages, or a book without pages leaves a usable panel.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -135,6 +135,41 @@ TEST_F(MagazinePanel, AnyStartingPageOrNoPagesLeavesAUsablePanel) {
   ASSERT_TRUE(p->Tap("ExitBtn"));
   ASSERT_TRUE(G().WaitIdle());
   EXPECT_FALSE(p->PanelOpen());
+}
+
+// A magazine of one page (or two) opens on it with no way further: the next
+// button hides on the page that is also the last, and a next asked for there
+// all the same is refused without reading past the book's end.
+TEST_F(MagazinePanel, AShortMagazineNeverTurnsPastItsLastPage) {
+  for (int pages : {1, 2}) {
+    SCOPED_TRACE(pages);
+    Open([pages](nlohmann::json& comp) {
+      nlohmann::json list = nlohmann::json::array();
+      for (int i = 0; i < pages; ++i) list.push_back("Magazine/page" + std::to_string(3 - i));
+      comp["pageSprite"] = list;
+    });
+    ASSERT_EQ(magazine->pageSprite.size(), static_cast<size_t>(pages));
+    ExpectAt(-1);
+    for (int page = 0; page < pages; ++page) {
+      Turn("NextBtn");
+      ExpectAt(page);
+    }
+    EXPECT_FALSE(p->Shown("NextBtn"));
+    magazine->OnNextPage();  // past the end: refused
+    G().Advance(kTurn);
+    ExpectAt(pages - 1);
+    EXPECT_FALSE(G().Busy());
+    for (int page = pages - 2; page >= -1; --page) {
+      Turn("PreBtn");
+      ExpectAt(page);
+    }
+    magazine->OnPrePage();  // before the cover: refused
+    G().Advance(kTurn);
+    ExpectAt(-1);
+    Turn("NextBtn");
+    ExpectAt(0);
+    p.reset();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""The two page readers, their pictures and their templates:
+"""The projectionist's log (the camera diary), its pictures and template:
 
     python3 tools/art/puzzles/readers.py
-        # assets/sprites/CameraDiary/, assets/sprites/Magazine/,
-        # assets/templates/CameraDiary.json, MagazineObj.json
+        # assets/sprites/CameraDiary/, assets/templates/CameraDiary.json
 
 The projectionist's log lies open at design (0, 60): the spread (680 x 960)
 with its three pages of handwriting stacked on it (640 x 900, transparent
@@ -12,9 +11,7 @@ the game's dialogue when a page is tapped; the pages carry those entries in
 the keeper's pen hand among the night's other notes, a pasted ticket and
 pencil sketches.
 
-The magazine lies at the same place: its cover (560 x 780) shut, and the
-open page (640 x 900) faded in over it. Its last page is a calendar whose
-numbers are drawn strokes, one date ringed in red. Deterministic.
+The magazine, the other reader, is drawn by magazine.py. Deterministic.
 """
 
 import math
@@ -33,18 +30,12 @@ from panelkit import button, close_button, image, node, write_template  # noqa: 
 from svgkit import Svg, blob, brush, fmt, rng, rounded_rect  # noqa: E402
 
 LOG = "CameraDiary"
-MAG = "Magazine"
 BOOK_POS = (0, 60)
 SPREAD = (680, 960)
 PAGE = (640, 900)
 COVER = (560, 780)
 PENCIL = "#4a4238"
 INKW = "#2a2119"
-# The calendar on the magazine's last page: which month it shows and the
-# day ringed in red (the peephole's code is the two together).
-CAL_MONTH = 11
-CAL_DAY = 29
-MAG_PAGES = 4
 
 
 # --- the projectionist's log ---------------------------------------------
@@ -238,219 +229,20 @@ def log_template():
                 ])
 
 
-# --- the magazine ----------------------------------------------------------
-
-# Print digits as stroke spines on a 10 x 16 box (y down).
-DIGITS = {
-    0: [(5, 0), (1, 3), (0, 8), (1, 13), (5, 16), (9, 13), (10, 8), (9, 3), (5, 0)],
-    1: [(2, 3), (5, 0), (5, 16)],
-    2: [(1, 4), (3, 1), (7, 1), (9, 4), (8, 7), (1, 16), (9.5, 16)],
-    3: [(1, 2), (4, 0), (8, 1), (8.5, 5), (4, 7.5), (8.5, 10), (9, 14), (5, 16), (1, 14)],
-    4: [(7, 16), (7, 0), (0, 11), (10, 11)],
-    5: [(9, 0), (2, 0), (1, 7), (5, 6), (9, 9), (9, 13), (5, 16), (1, 14)],
-    6: [(8, 1), (4, 0), (1, 5), (1, 12), (4, 16), (8, 14), (9, 10), (5, 8), (1, 11)],
-    7: [(0, 0), (10, 0), (4, 16)],
-    8: [(5, 8), (1.5, 5), (2, 1), (5, 0), (8, 1), (8.5, 5), (5, 8), (1, 11), (2, 15), (5, 16), (8, 15), (9, 11), (5, 8)],
-    9: [(9, 5), (5, 8), (1, 5), (2, 1), (5, 0), (8, 1), (9, 5), (9, 11), (6, 16), (2, 15)],
-}
-
-
-def number(s, value, x, y, height, col, width=None, op=1.0):
-    """Writes `value` in print digits, top-left at (x, y)."""
-    k = height / 16
-    for i, ch in enumerate(str(value)):
-        ox = x + i * 13 * k
-        pts = " ".join(f"{fmt(ox + px * k)},{fmt(y + py * k)}" for px, py in DIGITS[int(ch)])
-        s.add(f'<polyline points="{pts}" fill="none" stroke="{col}" stroke-width="{fmt(width or k * 2)}" '
-              f'stroke-linecap="round" stroke-linejoin="round" stroke-opacity="{fmt(op)}"/>')
-
-
-def print_lines(s, x, y, w, rows, seed, gap=16, op=0.45):
-    """Columns of print too small to read: grey bars of word-like runs."""
-    g = rng("print:" + seed)
-    for r in range(rows):
-        xx, end = x, x + w - (g.uniform(20, w * 0.5) if r == rows - 1 else 0)
-        while xx < end - 8:
-            run = min(g.uniform(14, 46), end - xx)
-            s.rect(xx, y + r * gap, run, 6, fill=ui.INK3, fill_opacity=fmt(op * g.uniform(0.7, 1)))
-            xx += run + g.uniform(4, 8)
-
-
-def glossy(s, seed):
-    """Magazine paper: a cool pale ground gone yellow at the edges, with a
-    crease across it."""
-    w, h = PAGE
-    ui.paper(s, 0, 0, w, h, seed, base="#ddd6c4", fibre="#9a8f76", count=50, edge=0.35, r=6)
-    s.path(f"M0,{h * 0.62} Q{w / 2},{h * 0.6} {w},{h * 0.64}", fill="none", stroke="#fff", stroke_width=2, stroke_opacity=0.35)
-    s.path(f"M0,{h * 0.62 + 3} Q{w / 2},{h * 0.6 + 3} {w},{h * 0.64 + 3}", fill="none", stroke="#000", stroke_width=1.5,
-           stroke_opacity=0.12)
-
-
-def photo_frame(s, x, y, w, h, top, bottom):
-    s.rect(x, y, w, h, fill=s.lin(0, y, 0, y + h, [(0, top), (1, bottom)]))
-    s.rect(x, y, w, h, fill="none", stroke="#fff", stroke_width=3, stroke_opacity=0.5)
-
-
-def mag_cover():
-    """The shut magazine: a masthead band, a portrait photo of a smiling
-    woman in a headscarf, cover lines as blocks, the corner dog-eared."""
-    w, h = COVER
-    s = Svg(w, h, "cmc")
-    s.path(rounded_rect(0, 0, w, h, 6), fill="#cfc6b0")
-    photo_frame(s, 24, 120, w - 48, h - 200, "#6b7480", "#2b2f36")
-    # the portrait: shoulders, a head in a scarf, seen in faded colour
-    s.rect(w / 2 - 24, 440, 48, 70, fill="#9a8068")
-    s.path(f"M110,{h - 80} Q{w / 2},{h - 560} {w - 110},{h - 80}Z", fill="#5a4a3e")
-    s.ellipse(w / 2, 380, 70, 86, fill="#b89c80")
-    s.path(f"M{w / 2 - 88},396 Q{w / 2 - 80},270 {w / 2},266 Q{w / 2 + 80},270 {w / 2 + 88},396 "
-           f"Q{w / 2 + 60},330 {w / 2},324 Q{w / 2 - 60},330 {w / 2 - 88},396Z", fill=ui.VERM2, fill_opacity=0.85)
-    s.path(f"M{w / 2 - 24},420 Q{w / 2},436 {w / 2 + 24},420", fill="none", stroke="#5a2a20", stroke_width=3)
-    for dx in (-26, 26):
-        s.ellipse(w / 2 + dx, 378, 7, 4, fill="#3a2a22")
-    # masthead and cover lines
-    s.rect(0, 0, w, 104, fill=ui.VERM, rx=6)
-    for i, bw in enumerate((80, 70, 90, 76)):
-        s.rect(40 + i * 104, 26, bw, 52, fill=ui.BONE, fill_opacity=0.9, rx=6)
-    for i in range(3):
-        s.rect(40, 150 + i * 30, 120 - i * 20, 14, fill=ui.BONE, fill_opacity=0.8)
-    s.rect(w - 190, h - 150, 150, 18, fill=ui.BONE, fill_opacity=0.85)
-    s.rect(w - 160, h - 122, 120, 12, fill=ui.BONE, fill_opacity=0.7)
-    s.rect(0, h - 60, w, 60, fill="#cfc6b0")
-    print_lines(s, 30, h - 44, w - 60, 2, "coverfoot", gap=18, op=0.5)
-    # wear: a folded corner and a ring stain
-    s.path(f"M{w - 70},{h} L{w},{h - 70} L{w},{h}Z", fill="#8a7654", fill_opacity=0.8)
-    s.path(f"M{w - 70},{h} L{w},{h - 70} L{w - 60},{h - 60}Z", fill="#e8e0cc")
-    s.circle(150, 620, 60, fill="none", stroke="#6a4a2a", stroke_width=6, stroke_opacity=0.15)
-    s.rect(0, 0, w, h, fill=s.rad(w / 2, h / 2, 520, [(0, "#000", 0), (0.75, "#000", 0.06), (1, "#3a2a16", 0.35)]))
-    return s
-
-
-def mag_page(n):
-    w, h = PAGE
-    s = Svg(w, h, "cmp%d" % n)
-    glossy(s, "magpage%d" % n)
-    s.rect(40, 40, 200, 16, fill=ui.VERM, fill_opacity=0.8)  # the section band at the top
-    if n == 0:
-        # a town street photo across the top, two columns of print below
-        photo_frame(s, 40, 80, w - 80, 320, "#7b8490", "#3b4553")
-        for i, (bx, bh) in enumerate(((60, 180), (150, 240), (250, 160), (330, 260), (440, 200), (520, 150))):
-            s.rect(bx, 400 - bh, 80, bh, fill=ui.INK3, fill_opacity=0.75)
-            for wy in range(400 - bh + 20, 390, 34):
-                s.rect(bx + 14, wy, 16, 14, fill=ui.GLOW, fill_opacity=0.35)
-        print_lines(s, 40, 440, 260, 24, "mag0a")
-        print_lines(s, 340, 440, 260, 24, "mag0b")
-    elif n == 1:
-        # a schoolgirl's portrait beside a long article
-        photo_frame(s, 40, 90, 240, 300, "#9a9080", "#4a4438")
-        s.path("M70,390 Q160,250 250,390Z", fill="#2e3540")
-        s.ellipse(160, 220, 46, 58, fill="#b89c80")
-        s.path("M112,226 Q110,150 160,148 Q210,150 208,226 Q190,180 160,178 Q130,180 112,226Z", fill="#1b1c1f")
-        s.path("M140,300 L160,330 L180,300", fill="none", stroke=ui.VERM, stroke_width=6)
-        print_lines(s, 310, 100, 290, 18, "mag1a")
-        print_lines(s, 40, 430, 560, 26, "mag1b")
-    elif n == 2:
-        # advertisements: a radio, a bottle of tonic, boxes of small print
-        s.rect(40, 90, 270, 300, fill="none", stroke=ui.INK3, stroke_width=3, stroke_opacity=0.6)
-        s.path(rounded_rect(80, 170, 190, 130, 16), fill="#5a4a3e")
-        s.circle(130, 235, 40, fill="#2b2118")
-        for r in (10, 22, 34):
-            s.circle(130, 235, r, fill="none", stroke="#8a7654", stroke_width=2)
-        s.rect(190, 200, 60, 10, fill=ui.GOLD)
-        s.rect(190, 230, 60, 10, fill=ui.GOLD)
-        s.rect(330, 90, 270, 300, fill="none", stroke=ui.INK3, stroke_width=3, stroke_opacity=0.6)
-        s.path("M440,160 h50 v30 q30,20 30,60 v110 h-110 v-110 q0,-40 30,-60z", fill=ui.VERM2)
-        s.rect(430, 260, 70, 50, fill=ui.BONE, fill_opacity=0.85)
-        for i in range(2):
-            for j in range(2):
-                bx, by = 40 + j * 290, 420 + i * 220
-                s.rect(bx, by, 270, 200, fill="none", stroke=ui.INK3, stroke_width=2, stroke_opacity=0.5)
-                print_lines(s, bx + 16, by + 20, 238, 9, "mag2:%d%d" % (i, j), gap=18)
-    else:
-        calendar(s)
-    return s
-
-
-def calendar(s):
-    """The last page: a month's calendar under a photo of a river, the
-    month written large and one day ringed in red ink by hand."""
-    w, h = PAGE
-    photo_frame(s, 40, 76, w - 80, 220, "#5b6470", "#1b2a2f")
-    s.path("M40,230 Q300,200 600,240 V296 H40Z", fill=ui.WATER)
-    s.path("M40,200 Q200,150 330,190 T600,170 V210 Q300,220 40,236Z", fill="#2b3a33")
-    number(s, CAL_MONTH, 48, 330, 64, ui.INK3, width=7)
-    s.rect(140, 356, 220, 12, fill=ui.INK3, fill_opacity=0.5)
-    s.rect(140, 378, 150, 8, fill=ui.INK3, fill_opacity=0.35)
-    cols, cw, ch = 7, (w - 80) / 7, 86
-    top = 430
-    for c in range(cols):
-        s.rect(40 + c * cw + 18, top, cw - 36, 10, fill=ui.VERM if c == 0 else ui.INK3, fill_opacity=0.6)
-    s.path(f"M40,{top + 24} H{w - 40}", stroke=ui.INK3, stroke_width=2, stroke_opacity=0.6)
-    first = 3  # the weekday the month begins on
-    for day in range(1, 31):
-        cell = first + day - 1
-        r, c = divmod(cell, cols)
-        x = 40 + c * cw + 16
-        y = top + 44 + r * ch
-        number(s, day, x, y, 28, ui.VERM if c == 0 else ui.INK3, op=0.85)
-        if day == CAL_DAY:
-            cx, cy = x + 12 + (6 if day >= 10 else 0), y + 14
-            ring = brush([(cx + 30, cy - 18), (cx + 8, cy - 30), (cx - 30, cy - 16), (cx - 34, cy + 14),
-                          (cx - 6, cy + 32), (cx + 32, cy + 20), (cx + 36, cy - 8), (cx + 20, cy - 30)], 6,
-                         (0.5, 1, 0.9, 0.8, 0.3))
-            s.path(ring, fill=ui.VERM, fill_opacity=0.9)
-    s.path(f"M40,{top + 44 + 5 * ch - 16} H{w - 40}", stroke=ui.INK3, stroke_width=1, stroke_opacity=0.4)
-
-
-def mag_turn():
-    """The page-turn cover: a leaf lifting off the page, its underside in
-    shadow, over the whole open page."""
-    w, h = PAGE
-    s = Svg(w, h, "cmt")
-    s.rect(0, 0, w, h, fill="#000", fill_opacity=0.35, rx=6)
-    s.path(f"M{w},0 C{w * 0.6},30 {w * 0.3},20 {w * 0.1},60 L{w * 0.16},{h - 40} C{w * 0.36},{h - 70} "
-           f"{w * 0.66},{h - 40} {w},{h}Z", fill=s.lin(w * 0.1, 0, w, 0, [(0, "#8f8672"), (0.5, "#cfc6b0"), (1, "#e6dfcc")]))
-    s.path(f"M{w * 0.1},60 L{w * 0.16},{h - 40}", stroke="#5a5242", stroke_width=2, stroke_opacity=0.6)
-    return s
-
-
-def mag_template():
-    return node("MagazineObj", size=(720, 1600),
-                comps=[image(color="#000000D8"),
-                       {"type": "MagazineGame", "pageSprite": [f"{MAG}/page{i}" for i in range(MAG_PAGES)],
-                        "cutPageNum": -1}],
-                children=[
-                    node("CloseObj", pos=BOOK_POS, size=COVER, comps=[image(f"{MAG}/cover", raycast=False)]),
-                    node("OpenObj", pos=BOOK_POS, size=PAGE, children=[
-                        node("PageImage", size=PAGE, comps=[image(f"{MAG}/page0", color="#FFFFFF00", raycast=False)]),
-                    ]),
-                    node("ChangePage", pos=BOOK_POS, size=PAGE,
-                         comps=[image(f"{MAG}/turn", color="#FFFFFF00", raycast=False)]),
-                    node("PreBtn", active=False, pos=(-230, -540), size=(120, 120),
-                         comps=[image("UI/page_prev"), button()]),
-                    node("NextBtn", pos=(230, -540), size=(120, 120), comps=[image("UI/page_next"), button()]),
-                    close_button(),
-                ])
-
-
 SPRITES = {
     (LOG, "spread"): log_spread,
     (LOG, "page0"): lambda: log_page(0),
     (LOG, "page1"): lambda: log_page(1),
     (LOG, "page2"): lambda: log_page(2),
     (LOG, "turn"): log_turn,
-    (MAG, "cover"): mag_cover,
-    (MAG, "turn"): mag_turn,
 }
-for _i in range(MAG_PAGES):
-    SPRITES[(MAG, "page%d" % _i)] = (lambda i: lambda: mag_page(i))(_i)
 
 
 def main():
     for (atlas, name), fn in SPRITES.items():
         ui.write(atlas, name, fn())
     write_template("CameraDiary", log_template())
-    write_template("MagazineObj", mag_template())
-    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{LOG} and {MAG}, and the two templates")
+    print(f"wrote {len(SPRITES)} sprites under assets/sprites/{LOG}, and its template")
     return 0
 
 
