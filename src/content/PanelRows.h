@@ -61,10 +61,10 @@
   X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Unit) \
   X(29, Television, "TelevisionGame", -1, 2, SceneCopy, SetTelevisionGamePanel, Unit) \
   X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Unit) \
-  X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Planned) \
+  X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Unit) \
   X(32, TheEightTrigrams, "TheEightTrigrams", 59, 2, Event, SetTheEightTrigramsPanel, Unit) \
   X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel, Planned) \
-  X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame, Planned) \
+  X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame, Unit) \
   X(35, CalculatorGame, "CalculatorGame", -1, 2, Event, SetCalculatorGame, Unit) \
   X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame, Unit) \
   X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel, Planned) \

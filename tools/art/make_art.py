@@ -44,7 +44,7 @@ MODULES = [
     "clock", "desk", "diary", "dolls", "hanoi", "passwordbox", "pighead", "projector", "rathole", "readers",
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
     "trigrams",
-    "search", "lantern", "chicken",
+    "search", "lantern", "chicken", "exhaustion", "scrolls", "magazine",
     "chess",
     "daughterdiary",
     "calculator", "blessing",
