@@ -25,7 +25,7 @@ import paint as pt  # noqa: E402
 from panelkit import button, close_button, image, node, write_template  # noqa: E402
 from svgkit import Svg, brush, rounded_rect  # noqa: E402
 
-MAG = "Magazine"
+ATLAS = MAG = "Magazine"
 BOOK_POS = (0, 60)
 PAGE = (640, 900)
 COVER = (560, 780)
