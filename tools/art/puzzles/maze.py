@@ -70,7 +70,7 @@ def sky(s, seed):
     # a moon behind cloud, upper left, and a few cold stars
     pt.glow(s, 150, 420, 520, "#d8d0b4", 0.22)
     s.circle(150, 420, 40, fill="#d8d0b4", fill_opacity=0.7, filter=pt.blur(s, 3))
-    pt.fog(s, 0, 60, W, 460, "mazecloud" + seed, "#6b7480", 0.3)
+    pt.fog(s, 0, 0, W, HORIZON + 40, "mazecloud" + seed, "#6b7480", 0.3)
     for _ in range(26):
         s.circle(g.uniform(0, W), g.uniform(0, 420), g.uniform(0.8, 1.8), fill="#d8d0b4",
                  fill_opacity=fmt(g.uniform(0.25, 0.6)))
@@ -91,7 +91,9 @@ def path_floor(s, k0, k1, seed):
     l1, r1, f1, _ = plane(k1)
     d = _poly([(l0 + 60, f0), (r0 - 60, f0), (r1 - 12, f1), (l1 + 12, f1)])
     s.path(d, fill=s.lin(0, f1, 0, f0, [(0, "#2e281f"), (1, "#3f372a")]))
+    s.begin(clip_path=pt.clip(s, d))
     pt.mottle(s, min(l0, l1), f1, max(r0, r1) - min(l0, l1), f0 - f1, "mazepath" + seed, "#15110c", 0.4, 0.02)
+    s.end()
 
 
 def bank(s, k0, k1, side, seed, names=True):
@@ -103,8 +105,10 @@ def bank(s, k0, k1, side, seed, names=True):
     g = rng(f"mazebank{seed}{k0}{side}")
     face = [(x0, f0), (x1, f1), (x1, t1), (x0, t0)]
     s.path(_poly(face), fill=s.lin(x0, 0, x1, 0, [(0, BANK2), (1, BANK)]))
+    s.begin(clip_path=pt.clip(s, _poly(face)))
     pt.mottle(s, min(x0, x1), min(t0, t1), abs(x1 - x0) + 1, max(f0, f1) - min(t0, t1), f"mazebanktex{seed}{k0}{side}",
               "#2a2a26", 0.35, 0.02)
+    s.end()
     # mounds along the top
     for i in range(4):
         t = (i + 0.5) / 4
@@ -155,7 +159,7 @@ def side_opening(s, k0, k1, side, seed):
         x = x1 + (edge - x1) * (0.25 + 0.3 * i) + g.uniform(-10, 10)
         h = 70 + g.uniform(-10, 20)
         s.rect(x - 18, far - h, 36, h, rx=10, fill="#2c3034")
-    pt.fog(s, min(edge, x1), ft - 60, abs(edge - x1), far - ft + 100, f"mazesidefog{seed}{k0}{side}", "#6b7480", 0.35)
+    pt.glow(s, (edge + x1) / 2, (far + ft) / 2, abs(edge - x1) * 1.6, "#6b7480", 0.3, squash=0.5)
     # the corner post of the bank at the next plane
     s.path(_poly([(x1, f1), (x1 + side * 24, f1 + 30), (x1 + side * 24, t1 + 10), (x1, t1)]), fill="#111110")
 
@@ -222,7 +226,7 @@ def view(n):
         for side in (-1, 1):
             bank(s, 1, 3, side, seed + "far", names=False)
         end_wall(s, 3, seed, variant)
-        pt.fog(s, 0, HORIZON - 180, W, 340, "mazedeepfog" + seed, "#6b7480", 0.5)
+        pt.glow(s, VX, HORIZON + 40, 700, "#6b7480", 0.45, squash=0.45)
     else:
         end_wall(s, 1, seed, variant)
     path_floor(s, 0, 1, seed)
@@ -232,7 +236,7 @@ def view(n):
         else:
             bank(s, 0, 1, side, seed)
     # low ground mist over everything, the moon's light from the left
-    pt.fog(s, 0, PLANES[1][1] - 160, W, 420, "mazelowfog" + seed, "#8a96a4", 0.3)
+    pt.fog(s, 0, 0, W, H, "mazelowfog" + seed, "#8a96a4", 0.22)
     if variant:
         lantern(s)
         spirit_money(s, seed)
