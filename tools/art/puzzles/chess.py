@@ -367,20 +367,42 @@ SHOES = {
 }
 
 
+def _shoe(s, x, y0, w, ln, sole, upper, trim, scale):
+    """One cloth shoe seen from above, its toe towards the viewer (down)."""
+    def outline(grow):
+        hw, l, y = w / 2 + grow, ln + grow * 2, y0 - grow
+        return (f"M{fmt(x)},{fmt(y)} C{fmt(x + hw * 0.7)},{fmt(y)} {fmt(x + hw * 0.8)},{fmt(y + l * 0.3)} "
+                f"{fmt(x + hw * 0.74)},{fmt(y + l * 0.52)} C{fmt(x + hw * 0.7)},{fmt(y + l * 0.7)} "
+                f"{fmt(x + hw * 1.02)},{fmt(y + l * 0.86)} {fmt(x)},{fmt(y + l)} "
+                f"C{fmt(x - hw * 1.02)},{fmt(y + l * 0.86)} {fmt(x - hw * 0.7)},{fmt(y + l * 0.7)} "
+                f"{fmt(x - hw * 0.74)},{fmt(y + l * 0.52)} C{fmt(x - hw * 0.8)},{fmt(y + l * 0.3)} "
+                f"{fmt(x - hw * 0.7)},{fmt(y)} {fmt(x)},{fmt(y)}Z")
+    s.path(outline(3 * scale), fill="#d8cfb8" if sole != "#1a1410" else "#cfc6ae", stroke="#0b0806",
+           stroke_width=1.5 * scale)
+    s.path(outline(0), fill=s.lin(x - w / 2, 0, x + w / 2, 0, [(0, upper), (0.45, trim if False else upper),
+                                                             (1, "#0b0806")]))
+    s.path(outline(0), fill=s.lin(0, y0, 0, y0 + ln, [(0, "#000", 0.35), (0.6, "#000", 0), (1, "#fff", 0.08)]))
+    # the opening, in the back half
+    s.ellipse(x, y0 + ln * 0.3, w * 0.27, ln * 0.2, fill="#050403")
+    s.ellipse(x, y0 + ln * 0.3, w * 0.27, ln * 0.2, fill="none", stroke=trim, stroke_width=2 * scale)
+
+
 def _shoe_pair(s, cx, base_y, name, scale=1.0):
     sole, upper, trim, w, h = SHOES[name]
     w, h = w * scale, h * scale
     for side in (-1, 1):
         x = cx + side * w * 0.26
-        s.ellipse(x, base_y - h * 0.42, w * 0.22, h * 0.44, fill=sole)
-        s.ellipse(x, base_y - h * 0.45, w * 0.19, h * 0.38, fill=upper)
-        s.ellipse(x, base_y - h * 0.62, w * 0.13, h * 0.16, fill="#050403", fill_opacity=0.85)
-        s.ellipse(x, base_y - h * 0.62, w * 0.13, h * 0.16, fill="none", stroke=trim, stroke_width=2 * scale)
-        if name == "child":  # tiger-head toes: two eyes and 王
-            s.circle(x - w * 0.06, base_y - h * 0.26, 3 * scale, fill=trim)
-            s.circle(x + w * 0.06, base_y - h * 0.26, 3 * scale, fill=trim)
-        if name == "mother":  # a stitched flower
-            s.circle(x, base_y - h * 0.3, 5 * scale, fill=trim, fill_opacity=0.8)
+        _shoe(s, x, base_y - h * 0.88, w * 0.42, h * 0.84, sole, upper, trim, scale)
+        if name == "child":  # tiger-head toes: two eyes and a 王 stitched on
+            s.circle(x - w * 0.07, base_y - h * 0.26, 3.2 * scale, fill=trim)
+            s.circle(x + w * 0.07, base_y - h * 0.26, 3.2 * scale, fill=trim)
+            if scale > 0.8:
+                pt.text(s, x, base_y - h * 0.1, "王", 14 * scale, trim, pt.PRINT, weight="bold")
+        if name == "mother":  # a flower stitched on the toe
+            for k in range(5):
+                a = math.radians(k * 72)
+                s.circle(x + math.cos(a) * 4 * scale, base_y - h * 0.22 + math.sin(a) * 4 * scale, 3 * scale,
+                         fill=trim, fill_opacity=0.85)
 
 
 def shoes(name):
