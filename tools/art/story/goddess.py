@@ -113,14 +113,14 @@ def drawing(band=False):
     # the wide sleeves: the arms bend forward under the cloak and the sleeves
     # hang from the wrists in deep folds, their cuffs lined in gold
     for k in (-1, 1):
-        sleeve = smooth_closed([(CX + 64 * k, 160), (CX + 74 * k, 210), (CX + 60 * k, 250), (CX + 56 * k, 320),
-                                (CX + 36 * k, 336), (CX + 18 * k, 300), (CX + 16 * k, 246), (CX + 40 * k, 196)])
-        s.path(sleeve, fill=s.lin(CX + 74 * k, 0, CX + 16 * k, 0, [(0, CLOAK_LO), (0.55, CLOAK), (1, "#c23a2e")]),
-               stroke="#2a0806", stroke_width=1.2)
+        sleeve = smooth_closed([(CX + 62 * k, 156), (CX + 76 * k, 204), (CX + 70 * k, 250), (CX + 66 * k, 310),
+                                (CX + 52 * k, 340), (CX + 30 * k, 334), (CX + 18 * k, 296), (CX + 15 * k, 246), (CX + 38 * k, 194)])
+        s.path(sleeve, fill="#000", fill_opacity=0.35, filter=pt.blur(s, 3), transform=f"translate({3 * k} 3)")
+        s.path(sleeve, fill=s.lin(CX + 76 * k, 0, CX + 15 * k, 0, [(0, CLOAK_LO), (0.5, CLOAK), (1, "#c23a2e")]))
         s.begin(clip_path=pt.clip(s, sleeve))
         for j in range(3):
             x = CX + (26 + j * 12) * k
-            s.path(f"M{x},250 q{-2 * k},40 {2 * k},84", fill="none", stroke=CLOAK_LO, stroke_width=5, stroke_opacity=0.6,
+            s.path(f"M{x},250 q{-2 * k},44 {4 * k},88", fill="none", stroke=CLOAK_LO, stroke_width=5, stroke_opacity=0.6,
                    filter=pt.blur(s, 2))
             s.path(f"M{x + 5 * k},252 q{-2 * k},40 {2 * k},80", fill="none", stroke=CLOAK_HI, stroke_width=2.5, stroke_opacity=0.4,
                    filter=pt.blur(s, 1.5))
