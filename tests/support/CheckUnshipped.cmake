@@ -2,10 +2,9 @@
 # written with the rest by `build_data.py --all` and checked with the game's
 # checker: their story logic must be clean (references, switches that are
 # read and written, events that can be due, items given and taken, hint
-# records, loops), and only what other work still has to supply may be
-# missing: pictures (E201), panel templates (E203) and the maze's cells
-# (E401, E402). Every diagnostic line is listed when one of another kind
-# shows up.
+# records, loops, pictures, the maze), and only the panel templates that
+# other work still has to supply may be missing (E203). Every diagnostic
+# line is listed when one of another kind shows up.
 #   -DPYTHON=... -DSOURCE=... -DTOOL=... -DWORK=...
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${PYTHON}" -B "${SOURCE}/tools/content/build_data.py" --all "${WORK}"
@@ -19,7 +18,7 @@ string(REPLACE "\n" ";" lines "${out}${err}")
 set(bad "")
 set(missing 0)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^(E201|E203|E401|E402) ")
+  if(line MATCHES "^E203 ")
     math(EXPR missing "${missing} + 1")
   elseif(line MATCHES "^[EW][0-9][0-9][0-9] ")
     list(APPEND bad "${line}")
@@ -33,4 +32,4 @@ if(bad)
   string(REPLACE ";" "\n  " bad "${bad}")
   message(FATAL_ERROR "the content with its unshipped chapters has faults of its own:\n  ${bad}")
 endif()
-message(STATUS "unshipped chapters: story logic clean; ${missing} pictures, templates or maze cells still to come")
+message(STATUS "unshipped chapters: clean but for ${missing} panel templates still to come")

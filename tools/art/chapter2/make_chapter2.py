@@ -763,6 +763,19 @@ def sprites():
         yield make_art.sprite("ItemIcon", str(n), lambda n=n: item_picture(n))
     for n in sorted(PAGES):
         yield make_art.sprite("TipsImage", str(n), lambda n=n: hint_page(n))
+    # The chapter's three messages, on the phone screen chapter one's are drawn on.
+    import phone
+    for n, msg in PHONE.items():
+        phone.MESSAGES.setdefault(n, msg)
+        yield make_art.sprite("PhoneImage", str(n), lambda n=n: phone.message(n))
+
+
+# picture: (sender, lines, the time it arrives): the father's number still
+PHONE = {
+    1005: ("爸", ["冯家坳。", "她的东西都还在。"], "03:02"),
+    1006: ("爸", ["有人在院子里，", "数你的年岁。"], "03:48"),
+    1007: ("爸", ["山上的破庙。", "别回头。"], "04:51"),
+}
 
 
 if __name__ == "__main__":
