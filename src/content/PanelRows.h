@@ -55,7 +55,7 @@
   X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Planned) \
   X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel, Unit) \
   X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel, Unit) \
-  X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Planned) \
+  X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Unit) \
   X(26, BlessingGame, "BlessingGameObj", 51, 2, Event, SetBlessingGamePanel, Unit) \
   X(27, CatEyeGame, "CatEyeObj", -1, 2, Event, SetCatEyeGamePanel, Unit) \
   X(28, ChickenHeadGame, "ChickenHeadGameObj", 52, 2, Event, SetChickenHeadGamePanel, Unit) \
