@@ -52,7 +52,7 @@
   X(19, Maze, "MazeObj", 58, 2, Event, SetMazePanel, Unit) \
   X(20, DistributionBox, "DistributionBoxObj", 55, 2, Event, SetDistributionBoxPanel, Unit) \
   X(21, ChangingFace, "ChangingFacesObj", -1, 2, Event, SetChangingFacesPanel, Unit) \
-  X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Planned) \
+  X(22, VasePicturePuzzle, "VasePicturePuzzleObj", 53, 2, Event, SetVasePicturePuzzlePanel, Unit) \
   X(23, ChessGame, "ChessGameObj", 56, 2, Event, SetChessGamePanel, Unit) \
   X(24, ObjectSearch, "ObjectSearchObj", -1, 2, Event, SetObjectSearchGamePanel, Unit) \
   X(25, VasesGame, "VasesGameObj", 54, 2, Event, SetVasesGamePanel, Unit) \

@@ -47,7 +47,7 @@ MODULES = [
     "search", "lantern", "chicken", "exhaustion", "scrolls", "magazine",
     "chess",
     "daughterdiary",
-    "calculator", "blessing", "vases",
+    "calculator", "blessing", "vases", "vasepicture",
     "faces",
     "television",
     "distribox",
