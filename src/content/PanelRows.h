@@ -63,7 +63,7 @@
   X(30, LanternGame, "LanternGameObj", 57, 2, Event, SetLanternGamePanel, Unit) \
   X(31, ExhaustionGame, "ExhaustionGameObj", 60, 2, Event, SetExhaustionGamePanel, Unit) \
   X(32, TheEightTrigrams, "TheEightTrigrams", 59, 2, Event, SetTheEightTrigramsPanel, Unit) \
-  X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel, Planned) \
+  X(33, MapGame, "MapGameObj", 61, 2, Event, SetMapGamePanel, Unit) \
   X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame, Unit) \
   X(35, CalculatorGame, "CalculatorGame", -1, 2, Event, SetCalculatorGame, Unit) \
   X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame, Unit) \

@@ -53,6 +53,7 @@ MODULES = [
     "distribox",
     "cateye",
     "maze",
+    "mapdraw",
     "prologue", "ending",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
