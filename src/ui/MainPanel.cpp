@@ -100,6 +100,7 @@ void MainPanel::Awake() {
       if (auto* img = ch->Get<Image>()) hpImg.push_back(img);
   Bind(deathTips, "DeathTips");
   Bind(reviveBtn, "DeathTips/ReviveBtn");
+  if (Node* title = FindNode("DeathTips/TitleBtn")) titleBtn = title->Get<Button>();
   Bind(phoneBtn, "PhoneBtn");
   unreadDot = FindNode("PhoneBtn/UnreadDot");
   if (unreadDot) unreadDot->SetActive(false);
@@ -125,6 +126,7 @@ void MainPanel::OnDestroy() {
   if (clickMaskBtn) clickMaskBtn->RemoveListener(clickMaskListener_);
   if (tipsBtn) tipsBtn->RemoveListener(tipsListener_);
   if (hideTipsBtn) hideTipsBtn->RemoveListener(hideTipsListener_);
+  if (titleBtn) titleBtn->RemoveListener(titleListener_);
   if (Node* bg = background_.Get())
     if (auto* b = bg->Get<Button>()) b->RemoveListener(backgroundListener_);
   shake_.Kill();
@@ -156,6 +158,7 @@ void MainPanel::OnOpen() {
   }
   if (tipsBtn) tipsListener_ = tipsBtn->AddListener([this] { ShowTips(); });
   if (hideTipsBtn) hideTipsListener_ = hideTipsBtn->AddListener([this] { HideTips(); });
+  if (titleBtn) titleListener_ = titleBtn->AddListener([this] { SettingPanel::BackToTitle(GetEngine()); });
   if (settingBtn) settingBtn->AddListener([this] { ShowSetting(); });
   if (nextTips) nextTips->AddListener([this] { OnNextTips(); });
   if (preTips) preTips->AddListener([this] { OnPreTips(); });

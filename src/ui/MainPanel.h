@@ -55,6 +55,10 @@ class MainPanel : public Component {
   std::shared_ptr<const Sprite> enableHp, disableHp;
   Node* deathTips = nullptr;
   Button* reviveBtn = nullptr;
+  // The death panel's other way out: back to the title, by the same ordinary
+  // load as the settings' return. The panel itself stays until a video is
+  // watched: a game continued with no heart left opens on it again.
+  Button* titleBtn = nullptr;
   Button* phoneBtn = nullptr;
   Node* unreadDot = nullptr;  // optional "PhoneBtn/UnreadDot": shown while a message waits unread
   Button* tipsBtn = nullptr;
@@ -111,7 +115,7 @@ class MainPanel : public Component {
   Tween shake_;
   Vec2 phoneRest_;
   bool opened_ = false;
-  int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0, backgroundListener_ = 0;
+  int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0, backgroundListener_ = 0, titleListener_ = 0;
   NodeRef background_;
 };
 

@@ -17,9 +17,11 @@
 #include "state/ChapterStarts.h"
 #include "state/DataLoader.h"
 #include "state/GameManager.h"
+#include "state/SaveData.h"
 #include "state/SaveString.h"
 #include "support/Busy.h"
 #include "ui/AudioController.h"
+#include "ui/MainPanel.h"
 #include "ui/Toast.h"
 #include "engine/bus/Bus.h"
 #include "game/BackKey.h"
@@ -534,6 +536,49 @@ TEST_F(SettingsReturnTest, TheSettingsReturnLoadsTheTitleAndStartContinuesTheSav
   EXPECT_EQ(GameManager::playerInfo.mapIndex, 1004);
   ASSERT_NE(GameManager::playerInfo.variableList.Find(5), nullptr);
   EXPECT_EQ(*GameManager::playerInfo.variableList.Find(5), 12);
+}
+
+// With no heart left the death panel offers the title beside the revive:
+// the same ordinary load as the settings' return (the save read again, Start
+// continuing it), and the game it continues opens on the death panel again,
+// as a heart is only given back by a watched video.
+class DeathReturnTest : public StartupTest {
+ protected:
+  void BeforeStart() override {
+    E().Templates().AddInline("Game", nlohmann::json::parse(R"({"name": "Game", "size": [720, 1600], "children": [
+      {"name": "Stage"},
+      {"name": "UIRoot", "components": [{"type": "TemplateSlot", "template": "MainPanel"}]}]})"));
+  }
+  // The stage opens the main panel when it starts; this scene has no stage.
+  Node* OpenedDeathPanel() {
+    MainPanel* panel = MainPanel::Instance();
+    if (!panel) return nullptr;
+    panel->OnOpen();
+    E().Frame(kFrame);
+    return panel->deathTips && panel->deathTips->ActiveInHierarchy() ? panel->deathTips : nullptr;
+  }
+};
+
+TEST_F(DeathReturnTest, TheDeathPanelGoesBackToTheTitleAndTheGameComesBackToIt) {
+  SaveData dead;
+  dead.mapIndex = 1003;
+  dead.selfHp = 0;
+  prefs.SetString("TempData", WriteSaveString(dead, SaveLog::Quiet));
+  LaunchToTitleReady();
+  ASSERT_TRUE(Tap(kStart));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  Node* death = OpenedDeathPanel();
+  ASSERT_NE(death, nullptr);
+  log->Clear();
+  ASSERT_TRUE(Tap(death->PathFromRoot() + "/TitleBtn"));
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kTitleSceneIndex; }, 0.5f));
+  ASSERT_TRUE(AdvanceUntil([&] { return Active(kStart); }, 6.0f));
+  EXPECT_TRUE(log->Contains("解密完成")) << "the stored save is read again";
+  ASSERT_TRUE(Tap(kStart));
+  EXPECT_FALSE(Active(kChoice)) << "Start continues the save";
+  ASSERT_TRUE(AdvanceUntil([&] { return SceneIndex() == kGameSceneIndex; }, 2.0f));
+  EXPECT_EQ(GameManager::playerInfo.mapIndex, 1003);
+  EXPECT_NE(OpenedDeathPanel(), nullptr) << "still no heart: the death panel again";
 }
 
 }  // namespace yh::test
