@@ -23,6 +23,7 @@
 #include "ui/ItemObj.h"
 #include "ui/SettingPanel.h"
 #include "ui/StageAccess.h"
+#include "ui/Toast.h"
 
 namespace yh {
 
@@ -218,13 +219,32 @@ void MainPanel::InvalidClick() {
   if (invalidClickCount <= 0) invalidClickCount = invalidClickCountMax;
   --invalidClickCount;
   Log::Info("剩余点击次数" + std::to_string(invalidClickCount));
+  WarnOfTheGhost(invalidClickCount);
   if (invalidClickCount <= 0) {
     invalidClickOpen = false;
     GetHit();
   }
 }
 
+// The ghost does not strike out of nowhere: a while before, something is
+// heard behind the player and a line says it is watching; close to the end
+// a girl laughs and the line says it is right behind. The line after the strike
+// (group -1) takes it up: 「它一直在看着你。」
+void MainPanel::WarnOfTheGhost(int tapsLeft) {
+  for (const GhostWarning& w : kGhostWarnings) {
+    if (w.tapsLeft != tapsLeft) continue;
+    AudioController::PlayEffect(w.effect);
+    Engine* engine = GetEngine();
+    if (!engine) continue;
+    if (Node* old = warning_.Get()) engine->Destroy(old);
+    warning_ = Toast::Show(*engine, w.line);
+  }
+}
+
 void MainPanel::GetHit() {
+  // The ghost takes the screen: a warning still up gives way to it.
+  if (Node* warning = warning_.Get())
+    if (Engine* engine = GetEngine()) engine->Destroy(warning);
   GameManager::playerInfo.selfHp -= 1;
   int hp = GameManager::playerInfo.selfHp;
   OnSetHp();

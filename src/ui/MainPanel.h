@@ -47,6 +47,16 @@ class MainPanel : public Component {
   static constexpr int kLastQuietMap = 1002;  // empty taps count only beyond this map
   static constexpr const char* kShakeId = "Shake";
   static constexpr const char* kTipsKey = "TipsIndex";
+  // The signs before the ghost strikes, by the empty taps left.
+  struct GhostWarning {
+    int tapsLeft;
+    const char* effect;
+    const char* line;
+  };
+  static constexpr GhostWarning kGhostWarnings[] = {
+      {10, "嘘声", "好像有什么在看着你……"},
+      {3, "女孩笑", "它就在你身后了。"},
+  };
 
   // The live panel, or nullptr.
   static MainPanel* Instance();
@@ -90,6 +100,7 @@ class MainPanel : public Component {
   Node* OnGetItemByIndex(ScrollList& list, int index);
   void OnSetHp();
   void InvalidClick();
+  void WarnOfTheGhost(int tapsLeft);
   void GetHit();
   void OnDeath(std::function<void()> callback);
   void PhoneShake();
@@ -115,6 +126,7 @@ class MainPanel : public Component {
   Tween shake_;
   Vec2 phoneRest_;
   bool opened_ = false;
+  NodeRef warning_;  // the warning line still up
   int clickMaskListener_ = 0, tipsListener_ = 0, hideTipsListener_ = 0, backgroundListener_ = 0, titleListener_ = 0;
   NodeRef background_;
 };

@@ -122,6 +122,39 @@ TEST_F(MainPanelTest, ThirtiethEmptyTapCostsAHeartThenCountingStopsUntilTheNextM
   EXPECT_EQ(GameManager::playerInfo.selfHp, 1);
 }
 
+// The ghost is announced before it strikes: at 10 and at 3 taps left a
+// sound and a line; the line gives way to the ghost when it comes.
+TEST_F(MainPanelTest, TheGhostIsAnnouncedTwiceBeforeItStrikes) {
+  GameManager::playerInfo.selfHp = 3;
+  GameManager::playerInfo.mapIndex = 1003;
+  MainPanel* p = OpenPanel();
+  auto line = [&]() -> std::string {
+    Node* n = h.GetEngine().Root().FindPath("Toast/Text");
+    Text* t = n ? n->Get<Text>() : nullptr;
+    return t ? t->text : std::string();
+  };
+  TapEmpty(19);
+  EXPECT_EQ(Toast::CountShown(h.GetEngine()), 0) << "no sign while many taps are left";
+  TapEmpty(1);
+  EXPECT_EQ(p->invalidClickCount, 10);
+  EXPECT_EQ(line(), MainPanel::kGhostWarnings[0].line);
+  TapEmpty(7);
+  EXPECT_EQ(p->invalidClickCount, 3);
+  EXPECT_EQ(Toast::CountShown(h.GetEngine()), 1) << "the nearer sign replaces the first";
+  EXPECT_EQ(line(), MainPanel::kGhostWarnings[1].line);
+  TapEmpty(3);
+  EXPECT_EQ(GameManager::playerInfo.selfHp, 2);
+  h.Frame();
+  EXPECT_EQ(Toast::CountShown(h.GetEngine()), 0) << "the ghost takes the screen";
+
+  // Quiet maps give no sign either: they count nothing.
+  GameManager::playerInfo.mapIndex = 1002;
+  p->invalidClickOpen = true;
+  p->invalidClickCount = p->invalidClickCountMax;
+  TapEmpty(29);
+  EXPECT_EQ(Toast::CountShown(h.GetEngine()), 0);
+}
+
 TEST_F(MainPanelTest, EmptyTapsCountOnlyBeyondMap1002) {
   struct Case {
     int map;
