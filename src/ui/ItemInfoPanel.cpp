@@ -50,6 +50,10 @@ void ItemInfoPanel::AdvanceGuide() {
 
 void ItemInfoPanel::PointGuideAt(Node* pointer, const Node* target) {
   if (!pointer || !target) return;
+  // A target whose tap area is larger than what is drawn (the pole's reaches
+  // well above its painted tip) marks the place to point at with a child
+  // "GuideMark"; it moves with what it marks.
+  if (const Node* mark = target->Find(kGuideMark)) target = mark;
   auto extent = [](const Node& n) {
     const Rect r = n.LocalRect();
     const Affine t = n.WorldTransform();

@@ -55,7 +55,9 @@ class ItemInfoPanel : public Component {
   // Puts the guide's pointer (an arrow drawn pointing down) right above
   // `target` with its tip on the target's top edge, or right below it
   // pointing up when there is no room above: the arrow always touches what
-  // it teaches, whatever parents the two have.
+  // it teaches, whatever parents the two have. A child of the target named
+  // kGuideMark, where there is one, stands for the target.
+  static constexpr const char* kGuideMark = "GuideMark";
   static void PointGuideAt(Node* pointer, const Node* target);
 
  private:

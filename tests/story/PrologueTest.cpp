@@ -9,6 +9,7 @@
 #include "StoryFixture.h"
 #include "harness/GuidePointer.h"
 #include "engine/scene/Widgets.h"
+#include "engine/sdl/PngFile.h"
 #include "platform/Statistics.h"
 #include "stage/StageManager.h"
 #include "state/BusMessages.h"
@@ -24,6 +25,33 @@ constexpr const char* kCloseDetails = "Game/UIRoot/ItemInfo/ItemTips/Panel/Close
 PrologueManager* Prologue(GameHarness& game) {
   Node* panel = Find(game, "PrologueObj");
   return panel ? panel->Get<PrologueManager>() : nullptr;
+}
+
+// Whether the painted pole is under the guide arrow's tip: its picture is
+// opaque just below the point the tip touches (the pole's tap area reaches
+// far above the painted tip, so touching the area is not enough).
+::testing::AssertionResult PoleDrawnUnder(const Node* pointer, const Node* pole) {
+  if (!pointer || !pole) return ::testing::AssertionFailure() << "no pointer or no pole";
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!ReadPng(YOUHE_SOURCE_DIR "/assets/sprites/Prologue/pole.png", rgba, w, h))
+    return ::testing::AssertionFailure() << "the pole's picture does not read";
+  const WorldBox p = BoxOf(*pointer);
+  const Rect r = pole->LocalRect();
+  for (float below : {6.0f, 12.0f}) {
+    const Vec2 local = pole->WorldToLocal({(p.left + p.right) / 2, p.bottom - below});
+    const int x = static_cast<int>((local.x - r.x) / r.w * w), y = static_cast<int>((r.y + r.h - local.y) / r.h * h);
+    bool opaque = false;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        const int px = x + dx, py = y + dy;
+        if (px >= 0 && px < w && py >= 0 && py < h && rgba[(py * w + px) * 4 + 3] > 40) opaque = true;
+      }
+    if (!opaque)
+      return ::testing::AssertionFailure() << "nothing of the pole is drawn " << below << " px under the arrow's tip (pixel "
+                                           << x << ", " << y << " of the picture)";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Intro read, first walk done: the ghosts are waiting.
@@ -185,7 +213,8 @@ TEST(Prologue, GuideStepsPointAtTheGhostTheStickAndTheFirstSlot) {
     Node* guide = Find(*game, "GuidePanel");
     ASSERT_TRUE(guide->ActiveInHierarchy());
     EXPECT_EQ(game->Prefs().GetInt("Guide"), 3);
-    EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "Stick")));
+    EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "GuideMark")));
+    EXPECT_TRUE(PoleDrawnUnder(guide->ChildAt(1), Find(*game, "LeftStick")));
     EXPECT_TRUE(guide->ChildAt(2)->AnchoredPosition() == (Vec2{0, -500})) << "clear of the pointer on the pole";
     EXPECT_EQ(guide->ChildAt(2)->ChildAt(0)->Get<Text>()->text, "四处点点看，有些东西会给你线索。");
 
@@ -219,7 +248,8 @@ TEST(Prologue, GuideStepFourFindsTheStickOrGoesOnWithout) {
     Node* guide = Find(*game, "GuidePanel");
     if (map == 1000) {
       ASSERT_TRUE(guide->ActiveSelf());
-      EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "Stick")));
+      EXPECT_TRUE(PointsAt(guide->ChildAt(1), Find(*game, "GuideMark")));
+      EXPECT_TRUE(PoleDrawnUnder(guide->ChildAt(1), Find(*game, "LeftStick")));
     } else {
       EXPECT_FALSE(guide->ActiveSelf());
       EXPECT_TRUE(game->Log().Contains(LogLevel::Warning, "木棍"));
