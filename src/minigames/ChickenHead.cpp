@@ -83,7 +83,14 @@ void ChickenHeadGame::OnClick(const PointerEvent& ev) {
 }
 
 void ChickenHeadGame::OnTapChicken(int hit) {
-  if (!chicken || Busy() || On(kSwitchSolved)) return;
+  if (!chicken || Busy()) return;
+  if (On(kSwitchSolved)) {
+    // The fallen chicken lies in its blood and can cover the middle of it:
+    // a tap on any chicken then is a tap on the blood, so the bowl is
+    // always filled whichever chicken fell.
+    if (hit >= 0 && bloodId_) BloodSucking();
+    return;
+  }
   if (hit >= 0 && hit < kChickens) {
     AudioController::PlayEffect("小鸡啄米");
     Node* c = Chicken(hit);

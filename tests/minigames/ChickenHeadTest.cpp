@@ -113,6 +113,29 @@ TEST_F(ChickenHeadPanel, PeckedToTheirCountsInAnyOrderTheLastOneFallsAndItsBlood
   EXPECT_FALSE(p->PanelOpen());
 }
 
+// Whichever chicken falls last may lie over the middle of the blood: a tap
+// there (on the blood or on the fallen chicken) still fills the bowl.
+TEST_F(ChickenHeadPanel, TheBloodIsTakenWhereverTheLastChickenFell) {
+  const int counts[C::kChickens] = {6, 2, 5, 4};
+  for (int last = 0; last < C::kChickens; ++last) {
+    SCOPED_TRACE("last pecked: chicken " + std::to_string(last));
+    Open();
+    for (int i = 0; i < C::kChickens; ++i)
+      if (i != last) Peck(i, counts[i]);
+    Peck(last, counts[last]);
+    ASSERT_TRUE(G().Switch(C::kSwitchSolved));
+    WatchFall();
+    // The player taps the middle of the blood, whatever lies on it.
+    G().SelectItem(C::kItemBowl);
+    G().Base().Tap(Harness::CentreOf(*game->Blood()->GetNode()));
+    G().Advance(0.1f);
+    ClosePopup();
+    EXPECT_EQ(G().ItemCount(C::kItemBlood), 1);
+    EXPECT_EQ(G().ItemCount(C::kItemBowl), 0);
+    EXPECT_TRUE(G().Switch(C::kSwitchBloodTaken));
+  }
+}
+
 TEST_F(ChickenHeadPanel, APeckTooManySpoilsTheCountsUntilThePanelIsOpenedAgain) {
   Open();
   Peck(0, 7);
