@@ -13,8 +13,8 @@
 // memory; the base is small; only the diagnostics that can carry the input's
 // own bytes (those of the fuzzed file and of the set as a whole) are
 // formatted, since the base alone yields some two hundred unchanging ones;
-// and the asset root is a small one made at start-up (every sprite, a few
-// clips and templates), since the code's own lists otherwise had every clip
+// and the asset root is a small one made at start-up (every sprite cut to
+// its header, a few clips and templates), since the code's own lists otherwise had every clip
 // decoded and every template parsed on every run, the same work each time.
 #include <unistd.h>
 
@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -54,7 +55,28 @@ struct Work {
     if (!mkdtemp(tmpl)) std::abort();
     assets = tmpl;
     std::error_code ec;
-    fs::create_directory_symlink(fs::absolute(source + "/assets/sprites"), assets + "/sprites", ec);
+    // Every sprite by name, each cut to what the checker reads of it (a
+    // PNG's signature and size; an SVG whole, they are small): the checker
+    // opens each named picture on every run, and 80 MB of art read afresh
+    // each time held a campaign to a few dozen runs a second.
+    const fs::path sprites = fs::absolute(source + "/assets/sprites");
+    for (const auto& e : fs::recursive_directory_iterator(sprites, ec)) {
+      const fs::path to = fs::path(assets + "/sprites") / fs::relative(e.path(), sprites, ec);
+      if (e.is_directory(ec)) {
+        fs::create_directories(to, ec);
+      } else if (e.is_regular_file(ec)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string bytes;
+        if (e.path().extension() == ".png") {
+          bytes.resize(33);
+          in.read(bytes.data(), 33);
+          bytes.resize(static_cast<size_t>(in.gcount()));
+        } else {
+          bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::ofstream(to, std::ios::binary) << bytes;
+      }
+    }
     fs::create_directories(assets + "/audio", ec);
     fs::create_directories(assets + "/templates", ec);
     for (const auto& e : fs::directory_iterator(source + "/tests/fixtures/stage/audio", ec))
@@ -75,7 +97,7 @@ struct Work {
   }
   ~Work() {
     std::error_code ec;
-    fs::remove_all(assets, ec);  // the link only, not what it points at
+    fs::remove_all(assets, ec);
   }
 };
 

@@ -423,6 +423,102 @@ class Session {
     return e;
   }
 
+  // Dying and being revived on a quiet map state: the state with one heart
+  // left, taps on nothing until the ghost takes it, the death panel's
+  // revive (a video granted). Nothing but the hearts may change, and a
+  // continuing player's save must come back to the same state.
+  struct Revival {
+    std::vector<std::string> lines;  // what the player did (taps on nothing as a comment)
+    std::string problem;             // "" = revived with nothing lost
+  };
+  Revival Revive(const Recipe& recipe) {
+    Revival out;
+    SaveData s;
+    std::string why;
+    if (!ReadSaveString(recipe.save, s, why, SaveLog::Quiet)) {
+      out.problem = "the save does not read: " + why;
+      return out;
+    }
+    s.selfHp = 1;
+    Recipe one{WriteSaveString(s, SaveLog::Quiet), recipe.prefs, {}};
+    if (auto bad = Restore(one, nullptr)) {
+      out.problem = "the state with one heart could not be entered: " + *bad;
+      return out;
+    }
+    sink_->lines.clear();
+    const Observation before = Observe(nullptr);
+    MainPanel* main = MainPanel::Instance();
+    Button* background = stage_access::BackgroundButton();
+    if (!main || !main->deathTips || !main->reviveBtn || !background) {
+      out.problem = "no main panel, death panel or map background";
+      return out;
+    }
+    // A spot where a tap hits nothing but the map's background.
+    Input& in = app_->GetEngine().GetInput();
+    std::optional<Vec2> spot;
+    for (float y = 200; y < 1400 && !spot; y += 50)
+      for (float x = 40; x < 700 && !spot; x += 40)
+        if (in.TapTarget({x, y}) == background->GetNode()) spot = Vec2{x, y};
+    if (!spot) {
+      out.problem = "no spot on the map where a tap hits nothing";
+      return out;
+    }
+    out.lines.push_back("# one heart left, then taps on nothing at (" + std::to_string(static_cast<int>(spot->x)) + ", " +
+                        std::to_string(static_cast<int>(spot->y)) + ") until the ghost comes");
+    for (int i = 0; i < 60 && !ActiveNode(main->deathTips); ++i) {
+      in.Tap(*spot);
+      runner_->Frame();
+      if (i % 10 == 9) runner_->Advance(1);
+    }
+    runner_->Advance(2);
+    if (!ActiveNode(main->deathTips)) {
+      out.problem = "sixty taps on nothing did not take the last heart";
+      return out;
+    }
+    const std::string revive = "tap " + main->reviveBtn->GetNode()->PathFromRoot();
+    MoveResult r;
+    if (!Play({revive}, r)) {
+      out.problem = "the revive button does not play: " + lastFailure_;
+      return out;
+    }
+    Tail(r);
+    out.lines.insert(out.lines.end(), r.lines.begin(), r.lines.end());
+    Coverage ignored;
+    Harvest(ignored, &r);
+    const Observation after = Observe(nullptr);
+    if (!r.stuck.empty()) out.problem = "after the revive: " + r.stuck;
+    else if (ActiveNode(main->deathTips)) out.problem = "the death panel stays after the video";
+    else if (after.key != before.key)
+      out.problem = "the revived game differs from the game before the death: " + Describe(before.memory) + " became " +
+                    Describe(after.memory) + " (" + before.key + " / " + after.key + ")";
+    else if (!SameSave(after.save, after.memory))
+      out.problem = "the stored save is not the revived game: a player who leaves now continues from " +
+                    Describe(after.save);
+    if (!out.problem.empty()) return out;
+    // A continuing player comes back to the same state.
+    Recipe stored{after.save, after.prefs, {}};
+    if (auto bad = Restore(stored, nullptr)) {
+      out.problem = "the save after the revive does not restore: " + *bad;
+      return out;
+    }
+    const Observation again = Observe(nullptr);
+    if (again.key != after.key)
+      out.problem = "continuing from the save after the revive gives another state: " + again.key;
+    return out;
+  }
+
+  // A save string's map and story step.
+  static std::string Describe(const std::string& save) {
+    SaveData s;
+    std::string why;
+    if (!ReadSaveString(save, s, why, SaveLog::Quiet)) return "an unreadable save";
+    const int* step = s.variableList.Find(5);
+    std::string items;
+    for (const auto& i : s.itemList) items += " " + std::to_string(i.itemIndex);
+    return "map " + std::to_string(s.mapIndex) + " at step " + std::to_string(step ? *step : 0) + " with" +
+           (items.empty() ? " no items" : " items" + items) + ", " + std::to_string(s.selfHp) + " hearts";
+  }
+
  private:
   static int MapIndexOf(const std::string& save) {
     SaveData s;
@@ -973,6 +1069,11 @@ class Explorer {
     run_.mode = fail ? "videos failing" : "videos granted";
     NodeRec root;
     root.recipe.save = startSave;
+    if (!o.prefix.empty()) {
+      root.recipe.lines = o.prefix;
+      root.recipe.lines.push_back("settle");
+      root.move = root.recipe.lines;
+    }
     nodes_.push_back(std::move(root));
   }
 
@@ -996,6 +1097,7 @@ class Explorer {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     ex.reset();
+    if (!fail_ && o_.revive) Revivals();
     if (const char* dump = std::getenv("YOUHE_PROVE_DUMP")) {
       if (std::FILE* f = std::fopen(dump, "w")) {
         const bool scripts = std::getenv("YOUHE_PROVE_DUMP_SCRIPTS") != nullptr;
@@ -1021,6 +1123,29 @@ class Explorer {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
       for (const auto& l : nodes_[*it].move) s += l + "\n";
     return s;
+  }
+
+  // One death and revival on the shallowest quiet map state of each story
+  // step (past the quiet riverside, where taps on nothing never count).
+  void Revivals() {
+    std::map<int, int> byStep;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      const NodeRec& n = nodes_[i];
+      if (!n.expanded || n.duplicate || !n.recipe.lines.empty() || !n.obs.ending.empty() || !n.obs.context.empty()) continue;
+      SaveData s;
+      std::string why;
+      if (!ReadSaveString(n.obs.memory, s, why, SaveLog::Quiet) || s.mapIndex <= MainPanel::kLastQuietMap) continue;
+      const int* step = s.variableList.Find(5);
+      const int k = step ? *step : 0;
+      if (!byStep.count(k) || nodes_[byStep[k]].depth > n.depth) byStep[k] = static_cast<int>(i);
+    }
+    if (byStep.empty()) return;
+    Session session(o_, false);
+    for (const auto& [step, id] : byStep) {
+      const Session::Revival r = session.Revive(nodes_[id].recipe);
+      ++report_.revives;
+      if (!r.problem.empty()) Find("revive", "dying and reviving at step " + std::to_string(step) + ": " + r.problem, id, r.lines);
+    }
   }
 
   void Find(const std::string& kind, const std::string& message, int id, const std::vector<std::string>& extra = {}) {
@@ -1413,7 +1538,9 @@ int ProveWorkerMain(int inFd, int outFd, const ProveOptions& options, bool video
   return 0;
 }
 
-ProveReport RunProve(const ProveOptions& options) {
+namespace {
+
+ProveReport Explore(const ProveOptions& options) {
   ProveReport report;
   report.chapter = options.chapter;
   std::string save, startLine;
@@ -1428,6 +1555,12 @@ ProveReport RunProve(const ProveOptions& options) {
     startLine = "start save " + save;
     report.start = "save";
     report.chapter = code::ChapterOfMap(probe.mapIndex);
+    // A script's start: its chapter's start line when it is one.
+    for (int c = 1; c <= 3; ++c)
+      if (save == DataLoader::ChapterStartString(c)) {
+        startLine = "start chapter " + std::to_string(c);
+        report.start = "chapter " + std::to_string(c);
+      }
   } else {
     if (options.chapter < 1 || options.chapter > 3) {
       report.error = "there is no chapter " + std::to_string(options.chapter) + " (chapters are 1 to 3)";
@@ -1456,9 +1589,14 @@ ProveReport RunProve(const ProveOptions& options) {
       return report;
     }
   }
+  if (!options.startName.empty()) report.start = options.startName;
   Coverage coverage;
   Explorer(options, false, save, startLine, report).Run(coverage);
   if (options.paidGates) Explorer(options, true, save, startLine, report).Run(coverage);
+  // What a part of the chapter never reaches says nothing: dead content is
+  // judged from a chapter's start only.
+  const bool wholeChapter = options.prefix.empty() && options.startSave.empty();
+  if (!wholeChapter) return report;
 
   // Dead content: records no run reached.
   {
@@ -1489,6 +1627,30 @@ ProveReport RunProve(const ProveOptions& options) {
   return report;
 }
 
+}  // namespace
+
+ProveReport RunProve(const ProveOptions& options) {
+  ProveReport report = Explore(options);
+  // Known findings are listed apart; those no longer found are named.
+  if (!options.known.empty()) {
+    std::set<std::string> found;
+    std::vector<ProveFinding> open;
+    for (auto& f : report.findings) {
+      const std::string m = f.message.substr(0, f.message.rfind(" ("));
+      const std::string id = f.kind + ": " + m;
+      found.insert(id);
+      if (std::find(options.known.begin(), options.known.end(), id) != options.known.end())
+        report.known.push_back(std::move(f));
+      else
+        open.push_back(std::move(f));
+    }
+    report.findings = std::move(open);
+    for (const auto& k : options.known)
+      if (!found.count(k)) report.knownGone.push_back(k);
+  }
+  return report;
+}
+
 std::string ProveReport::ToJson() const {
   json j;
   j["chapter"] = chapter;
@@ -1508,6 +1670,11 @@ std::string ProveReport::ToJson() const {
   json f = json::array();
   for (const auto& x : findings) f.push_back({{"kind", x.kind}, {"message", x.message}, {"script", x.script}});
   j["findings"] = f;
+  json k = json::array();
+  for (const auto& x : known) k.push_back({{"kind", x.kind}, {"message", x.message}, {"script", x.script}});
+  j["known"] = k;
+  j["known_gone"] = knownGone;
+  j["revives"] = revives;
   return j.dump();
 }
 
@@ -1527,13 +1694,17 @@ std::string ProveReport::ToText() const {
     for (const auto& [name, script] : r.endings) o << " " << name;
     o << "\n";
   }
-  for (const auto& f : findings) {
-    o << "\n" << f.kind << ": " << f.message << "\n";
+  if (revives) o << "  deaths and revivals played: " << revives << "\n";
+  auto print = [&](const ProveFinding& f, const char* tag) {
+    o << "\n" << tag << f.kind << ": " << f.message << "\n";
     if (!f.script.empty()) {
       std::istringstream lines(f.script);
       for (std::string l; std::getline(lines, l);) o << "    " << l << "\n";
     }
-  }
+  };
+  for (const auto& f : findings) print(f, "");
+  for (const auto& f : known) print(f, "known ");
+  for (const auto& k : knownGone) o << "\nknown, not found any more (take it off the list): " << k << "\n";
   return o.str();
 }
 

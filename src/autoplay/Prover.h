@@ -39,6 +39,16 @@ struct ProveOptions {
   int maxContextLines = 600;
   // Also explore with every rewarded video failing (the paid gates).
   bool paidGates = true;
+  // Lines played from the start before exploring (`--after`: a play
+  // script's lines up to one of them); the states reached from there are
+  // proven, and every script a finding gives starts from the start.
+  std::vector<std::string> prefix;
+  std::string startName;  // how the report names the start ("" = chapter N / save)
+  // Findings already known (each "kind: message", the message without the
+  // run): listed apart, they do not fail the proof.
+  std::vector<std::string> known;
+  // Die and be revived on the first quiet map state of each story step.
+  bool revive = true;
 };
 
 struct ProveFinding {
@@ -66,6 +76,9 @@ struct ProveReport {
   std::string error;  // the proof could not run (no content for the chapter, bad save)
   std::vector<ProveRun> runs;
   std::vector<ProveFinding> findings;
+  std::vector<ProveFinding> known;       // findings listed as known (ProveOptions::known)
+  std::vector<std::string> knownGone;    // known findings not found any more
+  int revives = 0;                       // deaths and revivals played
   // Never reached in any run.
   std::vector<int> deadEvents, deadAutoEvents, deadDialogGroups, deadItems, deadTips;
 
