@@ -141,6 +141,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "item 7 is still owned", "event 1003"}),
     [](const testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
 
+// A finding on the known list is listed apart and does not fail the proof;
+// a known finding no longer found is named so that it comes off the list.
+TEST(Prover, ListsKnownFindingsApartAndNamesThoseGone) {
+  ProveOptions o;
+  o.startSave = kStart;
+  o.dataDir = Story("known", [](json& e, json&) { e["1003"]["lostItem"] = ""; });
+  o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
+  o.known = {"items-at-end: item 7 is still owned at the chapter's end; chapter 2 starts without it",
+             "soft-lock: no ending can be reached from here (map 1001; 1 locked states in all)"};
+  const ProveReport r = RunProve(o);
+  fs::remove_all(o.dataDir);
+  EXPECT_TRUE(r.Proven()) << r.ToText();
+  ASSERT_EQ(r.known.size(), 2u) << r.ToText();  // one in each run
+  EXPECT_EQ(r.known[0].kind, "items-at-end");
+  ASSERT_EQ(r.knownGone.size(), 1u);
+  EXPECT_NE(r.knownGone[0].find("soft-lock"), std::string::npos);
+  EXPECT_NE(r.ToText().find("take it off the list"), std::string::npos);
+}
+
+// Past the quiet riverside maps taps on nothing cost hearts: at every story
+// step the prover dies and is revived, and nothing but the hearts changes.
+TEST(Prover, DiesAndIsRevivedAtEveryStepWithNothingLost) {
+  const std::string data = Story("revive", [](json&, json&) {});
+  json maps = json::parse(std::ifstream(fs::path(data) / "MapData.json"));
+  maps["1005"] = maps["1001"];
+  maps.erase("1001");
+  std::ofstream(fs::path(data) / "MapData.json") << maps.dump(1);
+  std::string start = kStart;
+  start.replace(start.size() - 10, 4, "1005");  // map, hearts, message
+  ProveOptions o;
+  o.startSave = start;
+  o.dataDir = data;
+  o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
+  o.paidGates = false;
+  const ProveReport r = RunProve(o);
+  fs::remove_all(data);
+  EXPECT_TRUE(r.Proven()) << r.ToText();
+  EXPECT_GE(r.revives, 2) << r.ToText();  // steps 1 and 2 (3 is the ending)
+}
+
 TEST(Prover, SaysWhenAChapterHasNoContent) {
   ProveOptions o;
   o.chapter = 2;
