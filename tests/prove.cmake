@@ -3,19 +3,21 @@
 # repeat, a hint at every step (a finding fails the proof). The shortest
 # walkthrough to each ending is then replayed by `youhe-tool play`.
 set(_witness ${CMAKE_BINARY_DIR}/prove_witness/chapter1)
+# From story step 20 (the nesting dolls) of the chapter-one playthrough to
+# the end: the whole chapter from its start takes some 44,000 states a run,
+# too long for every ./test (docs/prover.md gives the figures); the scripts
+# of its findings and witnesses still start at the chapter's start.
 add_test(NAME prove_chapter1
          COMMAND ${CMAKE_COMMAND} -E env YOUHE_PROVE_PROGRESS=1
-                 $<TARGET_FILE:youhe-tool> prove --chapter 1 --jobs 4 --assets ${PROJECT_SOURCE_DIR}/assets
-                 --witness ${_witness})
-# Off until the prover reaches chapter one's ending (it stops in the
-# diary today: a prover fault, see docs/prover.md); run it by hand with
-# `ctest -R prove_chapter1 -C long` meanwhile.
-set_tests_properties(prove_chapter1 PROPERTIES TIMEOUT 3000 FIXTURES_SETUP prove_witness_chapter1 DISABLED TRUE)
+                 $<TARGET_FILE:youhe-tool> prove --after ${CMAKE_CURRENT_SOURCE_DIR}/play/chapter1.play:476
+                 --jobs 2 --assets ${PROJECT_SOURCE_DIR}/assets
+                 --known ${CMAKE_CURRENT_SOURCE_DIR}/prove/chapter1.known --witness ${_witness})
+set_tests_properties(prove_chapter1 PROPERTIES TIMEOUT 1800 FIXTURES_SETUP prove_witness_chapter1 PROCESSORS 2)
 add_test(NAME prove_witness_chapter1
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool> -DDIR=${_witness}
                  -DASSETS=${PROJECT_SOURCE_DIR}/assets -DCOUNT=2
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/prove/PlayWitnesses.cmake)
-set_tests_properties(prove_witness_chapter1 PROPERTIES FIXTURES_REQUIRED prove_witness_chapter1 DISABLED TRUE)
+set_tests_properties(prove_witness_chapter1 PROPERTIES FIXTURES_REQUIRED prove_witness_chapter1)
 
 # A chapter whose maps are not written yet says so and proves nothing.
 add_test(NAME prove_chapter2_not_written
