@@ -1061,6 +1061,32 @@ struct NodeRec {
   std::map<int, std::string> gaveTo;
 };
 
+// What unlocks each hint record's pages, for the stale-hint findings:
+// "page 220 by automatic event 12, which sets step 30".
+std::map<int, std::string>& PageUnlocks() {
+  static std::map<int, std::string> unlocks;
+  return unlocks;
+}
+
+void NoteUnlocks(const ResManager& reg) {
+  auto& out = PageUnlocks();
+  out.clear();
+  auto note = [&](const std::optional<TargetTipsData>& t, const std::string& who, const VariableMap& sets) {
+    if (!t) return;
+    auto tips = reg.GetTipsDataByIndex(t->tipsIndex);
+    if (!tips || t->tipsListIndex < 0 || t->tipsListIndex >= static_cast<int>(tips->tipsList.size())) return;
+    std::string text = "page " + std::to_string(tips->tipsList[t->tipsListIndex]) + " by " + who;
+    for (const auto& [v, d] : sets)
+      if (v == 5 && d.type == 0) text += ", which sets step " + std::to_string(d.value);
+    std::string& line = out[t->tipsIndex];
+    line += (line.empty() ? "" : "; ") + text;
+  };
+  for (const auto& e : reg.normalEventDataList)
+    if (e) note(e->finishTipsIndex, "event object " + std::to_string(e->index), e->activationVariable);
+  for (const auto& e : reg.autoEventDataList)
+    if (e) note(e->finishTipsIndex, "automatic event " + std::to_string(e->index), e->activationVariable);
+}
+
 class Explorer {
  public:
   Explorer(const ProveOptions& o, bool fail, const std::string& startSave, const std::string& startLine,
@@ -1191,7 +1217,9 @@ class Explorer {
       if (self.hint < 0) Find("no-hint", "the hint book offers nothing on map " + std::to_string(MapOf(self)), id);
       else if (self.hintStale)
         Find("stale-hint", "the hint book offers record " + std::to_string(self.hint) +
-                               ", every page of it already done, on map " + std::to_string(MapOf(self)),
+                               ", every page of it already done, on map " + std::to_string(MapOf(self)) + " at step " +
+                               std::to_string(StepOf(self)) + " (" +
+                               (PageUnlocks().count(self.hint) ? PageUnlocks()[self.hint] : std::string("unlocked by a video")) + ")",
              id);
     }
     if (e.tried == 0 && self.ending.empty())
@@ -1379,6 +1407,14 @@ class Explorer {
     if (!ReadSaveString(save, s, why, SaveLog::Quiet)) return "an unreadable save";
     const int* step = s.variableList.Find(5);
     return "map " + std::to_string(s.mapIndex) + " at step " + std::to_string(step ? *step : 0);
+  }
+
+  static int StepOf(const Observation& o) {
+    SaveData s;
+    std::string why;
+    ReadSaveString(o.memory, s, why, SaveLog::Quiet);
+    const int* step = s.variableList.Find(5);
+    return step ? *step : 0;
   }
 
   static int MapOf(const Observation& o) {
@@ -1583,6 +1619,7 @@ ProveReport Explore(const ProveOptions& options) {
     SaveData start;
     std::string why;
     ReadSaveString(save, start, why, SaveLog::Quiet);
+    NoteUnlocks(reg);
     if (!reg.GetMapDataByIndex(start.mapIndex)) {
       report.error = "chapter " + std::to_string(report.chapter) + " has no content yet: its start map " +
                      std::to_string(start.mapIndex) + " is not in the data";
