@@ -10,7 +10,16 @@ bool PanelOpened() {
   return (!mask || !mask->IsCovered()) && !PanelBase::Busy();
 }
 
-Routine WaitForOpening() {
+// clang 14's coverage instrumentation (the fuzz build) cannot lay out this
+// free coroutine ("Cannot represent a difference across sections"); nothing
+// fuzzed runs it, so there it goes without coverage.
+#if defined(__clang__)
+#define YH_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define YH_NO_COVERAGE
+#endif
+
+YH_NO_COVERAGE Routine WaitForOpening() {
   co_await NextFrame();
   co_await WaitUntil([] { return PanelOpened(); });
 }
