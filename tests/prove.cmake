@@ -2,6 +2,10 @@
 # reach, with videos granted and with every video failing; no soft-lock, no
 # repeat, a hint at every step (a finding fails the proof). The shortest
 # walkthrough to each ending is then replayed by `youhe-tool play`.
+# The proof is about the story, not memory: the sanitizer build, where it is
+# some five times slower, runs the prover's own tests and the playthroughs
+# instead, so that ./test stays short on a small machine.
+if(NOT YOUHE_SANITIZE)
 set(_witness ${CMAKE_BINARY_DIR}/prove_witness/chapter1)
 # From story step 20 (the nesting dolls) of the chapter-one playthrough to
 # the end: the whole chapter from its start takes some 44,000 states a run,
@@ -18,6 +22,7 @@ add_test(NAME prove_witness_chapter1
                  -DASSETS=${PROJECT_SOURCE_DIR}/assets -DCOUNT=2
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/prove/PlayWitnesses.cmake)
 set_tests_properties(prove_witness_chapter1 PROPERTIES FIXTURES_REQUIRED prove_witness_chapter1)
+endif()
 
 # A chapter whose maps are not written yet says so and proves nothing.
 add_test(NAME prove_chapter2_not_written
