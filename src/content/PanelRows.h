@@ -67,7 +67,7 @@
   X(34, HangingPictures, "HangingPicturesGame", -1, 2, Event, SetHangingPictureGame, Unit) \
   X(35, CalculatorGame, "CalculatorGame", -1, 2, Event, SetCalculatorGame, Unit) \
   X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame, Unit) \
-  X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel, Planned) \
+  X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel, Unit) \
   X(38, DaughterDiary, "DaughterDiaryObj", -1, 2, Event, SetDaughterDiaryPanel, Unit) \
   X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel, Planned) \
   X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel, Planned) \

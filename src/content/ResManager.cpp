@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/CodeConstants.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileRead.h"
 #include "engine/assets/AudioClip.h"
@@ -182,6 +183,13 @@ std::shared_ptr<const SmallMapPanelData> ResManager::GetSmallMapDataByIndex(int 
 }
 std::shared_ptr<const MapData> ResManager::GetMapDataByIndex(int index) const {
   return FindByIndex(mapDataList, index);
+}
+bool ResManager::ChapterNotShipped(int map) const {
+  const int chapter = code::ChapterOfMap(map);
+  if (chapter == 0) return false;
+  for (const auto& m : mapDataList)
+    if (m && code::ChapterOfMap(m->index) == chapter) return false;
+  return true;
 }
 std::shared_ptr<const DialogGroupData> ResManager::GetDialogGroupDataByIndex(int index) const {
   return FindByIndex(dialogGroupDataList, index);

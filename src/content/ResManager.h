@@ -110,6 +110,10 @@ class ResManager {
   std::shared_ptr<const AutoEventData> GetAutoEventByIndex(int index) const;
   std::shared_ptr<const SmallMapPanelData> GetSmallMapDataByIndex(int index) const;
   std::shared_ptr<const MapData> GetMapDataByIndex(int index) const;
+  // Whether `map` belongs to a chapter of which the content has no map at
+  // all: one this build does not ship yet (false for a number outside every
+  // chapter).
+  bool ChapterNotShipped(int map) const;
   std::shared_ptr<const DialogGroupData> GetDialogGroupDataByIndex(int index) const;
   std::shared_ptr<const SingleDialogData> GetSingleDialogDataByIndex(int index) const;
   std::shared_ptr<const ItemData> GetItemDataByIndex(int index) const;

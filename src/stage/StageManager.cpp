@@ -199,7 +199,13 @@ void StageManager::SetMapData() {
     // it is written): never an empty map with nothing to tap. A card says
     // so and takes the player back to the title; the search still runs so
     // the mask is lifted and the lock cleared under it.
-    Log::Error("地图" + std::to_string(mapIndex) + "没有记录，显示未完待续并返回标题");
+    // A chapter this build does not ship yet is where the story is meant to
+    // stop for now; a missing map in a chapter that is there is a fault of
+    // the content.
+    if (!runner::Registry().ChapterNotShipped(mapIndex))
+      Log::Error("地图" + std::to_string(mapIndex) + "没有记录，显示未完待续并返回标题");
+    else
+      Log::Info("地图" + std::to_string(mapIndex) + "所在的一章还没有内容，显示未完待续并返回标题");
     runner.autoEventList.clear();
     view.normalEventList.clear();
     if (Engine* e = GetEngine()) ToBeContinued::Show(*e);

@@ -187,8 +187,12 @@ void GameManager::SetBaseData() { playerInfo = yh::SaveData{}; }
 
 void GameManager::SaveData() {
   if (enteredMap_ != 0 && playerInfo.mapIndex != enteredMap_ && !Registry().GetMapDataByIndex(playerInfo.mapIndex)) {
-    Log::Error("地图" + std::to_string(playerInfo.mapIndex) + "没有记录，未曾进入；存档记为地图" +
-               std::to_string(enteredMap_));
+    // Into a chapter this build does not ship yet (an ending's way on) is
+    // the story stopping for now, not a fault of the content.
+    const std::string line = "地图" + std::to_string(playerInfo.mapIndex) + "没有记录，未曾进入；存档记为地图" +
+                             std::to_string(enteredMap_);
+    if (!Registry().ChapterNotShipped(playerInfo.mapIndex)) Log::Error(line);
+    else Log::Info(line);
     yh::SaveData entered = playerInfo;
     entered.mapIndex = enteredMap_;
     DataLoader::SaveData(WriteSaveString(entered));

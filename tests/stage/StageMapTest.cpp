@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/ResManager.h"
@@ -329,21 +330,31 @@ namespace {
 
 // A map with no record (the next chapter, not written yet) never leaves the
 // player on an empty stage: the card says so, and a tap, or a few seconds,
-// take the way back to the title.
+// take the way back to the title. Into a chapter the content has no map of
+// at all (not shipped yet) that is the story stopping for now; a missing map
+// anywhere else is a fault of the content, logged as an error.
 TEST(StageMaps, AMapWithNoContentShowsToBeContinuedAndReturnsToTheTitle) {
-  for (bool tap : {true, false}) {
-    SCOPED_TRACE(tap ? "tapped" : "waited for");
+  struct Case {
+    int map;
+    bool tap;
+    bool fault;
+  };
+  for (const Case& c : {Case{9999, true, true}, Case{9999, false, true}, Case{2999, false, true},
+                        Case{3000, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.map) + (c.tap ? " tapped" : " waited for"));
     int returns = 0;
     SettingPanel::SetReturnToTitle([&](std::function<void()>) { ++returns; });
     GameHarness game(OnMap(2001));
-    game.Stage()->OnMoveMap(9999, false);
+    game.Log().Clear();
+    game.Stage()->OnMoveMap(c.map, false);
     ASSERT_TRUE(game.WaitIdle());
     Node* card = game.GetEngine().Root().Find(ToBeContinued::kNodeName);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->ActiveInHierarchy());
     EXPECT_EQ(card->FindPath("Title")->Get<Text>()->text, ToBeContinued::kTitle);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error) > 0, c.fault);
     EXPECT_EQ(returns, 0);
-    if (tap) {
+    if (c.tap) {
       ASSERT_TRUE(game.Tap(card->PathFromRoot()));
     } else {
       game.Advance(ToBeContinued::kSeconds + 0.1f);

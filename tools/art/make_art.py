@@ -54,7 +54,7 @@ MODULES = [
     "cateye",
     "maze",
     "mapdraw",
-    "prologue", "ending",
+    "prologue", "ending", "ending2",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
 
