@@ -1,0 +1,263 @@
+"""The English modules against the Chinese they translate.
+
+    python3 -m unittest discover -s tools/content
+
+Each en_chapterN.py is read against what chapterN.py builds (the same
+records build_data.py writes, shipped or not): every line, speaker, item and
+hint record of the chapter has its English, the English has nothing the
+chapter does not, a hint record keeps its page count, and no string is
+empty or still holds Chinese. A chapter that ships must have its module; one
+that does not ship yet may wait for it. The clue lines a puzzle is solved
+from are checked for what the player reads the answer off.
+"""
+
+import importlib.util
+import os
+import re
+import sys
+import types
+import unittest
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+sys.path.insert(0, CONTENT)
+
+import build_data  # noqa: E402
+from model import Content  # noqa: E402
+
+# Han characters and the full-width punctuation that comes with them
+# (「」。，、？！： and the ideographic space).
+CHINESE = re.compile(r"[\u3000-\u303f\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff00-\uffef]")
+MODULE = re.compile(r"^en_chapter([1-9][0-9]*)\.py$")
+
+
+def load_module(path):
+    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def english_modules(folder=HERE):
+    """{chapter number: module} of the en_chapterN.py in `folder`."""
+    return {int(m.group(1)): load_module(os.path.join(folder, name))
+            for name in sorted(os.listdir(folder)) if (m := MODULE.match(name))}
+
+
+class Source:
+    """What one chapter script builds, in the shapes the translation keys on."""
+
+    def __init__(self, module):
+        c = Content()
+        module.build(c)
+        lines, _ = c._dialogue()
+        self.ship = getattr(module, "SHIP", True)
+        self.lines = {n: r["dialogText"] for n, r in lines.items()}
+        self.speakers = {r["talkName"] for r in lines.values() if r["talkName"]}
+        self.items = {n: (r["name"], r["description"], r["tips"]) for n, r in c.items.items()}
+        self.pages = {n: r["title"].split("|") for n, r in c.tips.items()}
+
+
+def chapter_sources():
+    return {n: Source(build_data.load(n, path)) for n, path in build_data.chapter_scripts()}
+
+
+def text_problems(where, text, source=None):
+    if not isinstance(text, str) or not text.strip():
+        return [f"{where}: empty"]
+    out = []
+    if CHINESE.search(text):
+        out.append(f"{where}: still has Chinese: {text!r}")
+    if source is not None and text.count("\n") != source.count("\n"):
+        out.append(f"{where}: {source.count(chr(10))} line breaks in the source, {text.count(chr(10))} here")
+    return out
+
+
+def keyed(where, english, source):
+    """Missing and extra ids of one dict against its source."""
+    out = [f"{where} {k}: no English" for k in sorted(set(source) - set(english))]
+    out += [f"{where} {k}: not in the source" for k in sorted(set(english) - set(source), key=str)]
+    return out
+
+
+def problems(module, source):
+    """Everything wrong with one chapter's English, as readable lines."""
+    dialogue = getattr(module, "DIALOGUE", {})
+    items = getattr(module, "ITEMS", {})
+    hints = getattr(module, "HINTS", {})
+    out = keyed("DIALOGUE", dialogue, source.lines)
+    out += keyed("ITEMS", items, source.items)
+    out += keyed("HINTS", hints, source.pages)
+    for k in sorted(set(dialogue) & set(source.lines)):
+        out += text_problems(f"DIALOGUE {k}", dialogue[k], source.lines[k])
+    for k in sorted(set(items) & set(source.items)):
+        entry = items[k]
+        if not (isinstance(entry, tuple) and len(entry) == 3):
+            out.append(f"ITEMS {k}: not a (name, description, tips) tuple")
+            continue
+        for field, text, src in zip(("name", "description", "tips"), entry, source.items[k]):
+            out += text_problems(f"ITEMS {k} {field}", text, src)
+    for k in sorted(set(hints) & set(source.pages)):
+        pages = hints[k]
+        if not isinstance(pages, list) or len(pages) != len(source.pages[k]):
+            out.append(f"HINTS {k}: {len(source.pages[k])} pages in the source, "
+                       f"{len(pages) if isinstance(pages, list) else 'no list'} here")
+            continue
+        for i, title in enumerate(pages):
+            out += text_problems(f"HINTS {k} page {i}", title)
+    return out
+
+
+def speaker_problems(modules, sources):
+    """One speaker map for the game, gathered from every module in chapter order."""
+    english = {}
+    out = []
+    for n in sorted(modules):
+        for name, value in getattr(modules[n], "SPEAKERS", {}).items():
+            if name in english:
+                out.append(f"SPEAKERS {name}: given again in chapter {n}")
+            english[name] = value
+    needed = set().union(*(sources[n].speakers for n in modules if n in sources))
+    everyone = set().union(*(s.speakers for s in sources.values()))
+    out += [f"SPEAKERS {name}: no English" for name in sorted(needed - set(english))]
+    out += [f"SPEAKERS {name}: nobody speaks it" for name in sorted(set(english) - everyone)]
+    for name in sorted(set(english)):
+        out += text_problems(f"SPEAKERS {name}", english[name])
+    return out
+
+
+class TheGamesEnglish(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.modules = english_modules()
+        cls.sources = chapter_sources()
+
+    def test_every_shipped_chapter_has_its_english(self):
+        missing = [n for n, s in self.sources.items() if s.ship and n not in self.modules]
+        self.assertEqual(missing, [], "shipped chapters without an en_chapterN.py")
+        self.assertEqual(sorted(set(self.modules) - set(self.sources)), [],
+                         "English for a chapter that has no script")
+
+    def test_each_module_matches_its_chapter(self):
+        for n, module in sorted(self.modules.items()):
+            with self.subTest(chapter=n):
+                self.assertEqual(problems(module, self.sources[n]), [])
+
+    def test_every_speaker_has_one_english_name(self):
+        self.assertEqual(speaker_problems(self.modules, self.sources), [])
+
+    # A puzzle is solved from these lines: what the player reads the answer
+    # off must survive any rewording, in the order the puzzle wants it.
+    CLUES = [
+        # (chapter, table, id, field, what must be there, in this order)
+        (1, "DIALOGUE", 15500, None, ["Twelfth Month"]),  # diary 126: the month
+        (1, "DIALOGUE", 103201, None, ["Twelfth Month"]),
+        (1, "DIALOGUE", 15600, None, ["sixth", "Twelfth Month"]),  # and the day
+        (1, "DIALOGUE", 103301, None, ["sixth", "Twelfth Month"]),
+        (1, "DIALOGUE", 16000, None, ["2 0 1 0 1 2 6"]),  # the box's seven wheels
+        (1, "ITEMS", 127, 1, ["2 0 1 0 1 2 6"]),
+        (1, "DIALOGUE", 120800, None, ["0", "6"]),
+        (1, "DIALOGUE", 17401, None, ["8:30"]),  # the clock
+        (1, "DIALOGUE", 107800, None, ["8:30"]),
+        (1, "ITEMS", 128, 1, ["right 30", "left 15", "right 45"]),  # the safe
+        (1, "ITEMS", 122, 2, ["left"]),  # the heart lock's sockets
+        (1, "ITEMS", 123, 2, ["right"]),
+        (1, "ITEMS", 124, 2, ["bottom"]),
+        (1, "ITEMS", 125, 2, ["second"]),  # the photo wall's order
+        (1, "ITEMS", 126, 2, ["third"]),
+        (2, "DIALOGUE", 40701, None, ["six", "two", "five", "four"]),  # the chickens, from the left
+        (2, "DIALOGUE", 43801, None, ["Death", "Burial", "Birth", "Sickness", "Age"]),  # the lanterns
+        (2, "DIALOGUE", 44001, None, ["Ferry", "four", "Graves", "three", "Well", "one"]),  # the map
+        (2, "DIALOGUE", 43201, None, ["one", "three"]),  # the trigrams' pushes
+        (2, "DIALOGUE", 118800, None, ["1987"]),  # the calculator
+        (2, "DIALOGUE", 118000, None, ["hairpin", "birth paper", "jade"]),  # the altar's dish
+        (2, "DIALOGUE", 108303, None, ["chicken blood", "incense ash", "well water"]),  # the three gifts
+    ]
+
+    def test_the_clues_read_in_order(self):
+        for chapter, table, key, field, words in self.CLUES:
+            module = self.modules.get(chapter)
+            if module is None:
+                continue
+            with self.subTest(chapter=chapter, table=table, id=key):
+                entry = getattr(module, table)[key]
+                text = (entry if field is None else entry[field]).lower()
+                at = 0
+                for word in words:
+                    found = text.find(word.lower(), at)
+                    self.assertNotEqual(found, -1, f"{word!r} missing or out of order in {text!r}")
+                    at = found + len(word)
+
+
+class TheChecksCatchFaults(unittest.TestCase):
+    """The checks above on a made-up chapter with one fault of each kind."""
+
+    def source(self):
+        s = Source.__new__(Source)
+        s.ship = True
+        s.lines = {100: "门开了。", 101: "第一行\n第二行", 102: "不对。"}
+        s.speakers = {"周远"}
+        s.items = {2: ("铁钳", "爸的铁钳。", "绞断铁链。")}
+        s.pages = {1: ["回家"], 2: ["铁钳", "汤"]}
+        return s
+
+    def module(self, **tables):
+        return types.SimpleNamespace(**tables)
+
+    def test_a_clean_translation_passes(self):
+        m = self.module(DIALOGUE={100: "The door opens.", 101: "One line\nanother", 102: "Wrong."},
+                        ITEMS={2: ("Pliers", "Dad's pliers.", "Cut the chain.")},
+                        HINTS={1: ["Going home"], 2: ["The pliers", "The soup"]})
+        self.assertEqual(problems(m, self.source()), [])
+
+    def test_each_fault_is_named(self):
+        cases = [
+            ("missing line", dict(DIALOGUE={100: "a", 101: "b\nc"}), "DIALOGUE 102: no English"),
+            ("extra line", dict(DIALOGUE={100: "a", 101: "b\nc", 102: "d", 999: "e"}),
+             "DIALOGUE 999: not in the source"),
+            ("empty line", dict(DIALOGUE={100: " ", 101: "b\nc", 102: "d"}), "DIALOGUE 100: empty"),
+            ("Chinese left", dict(DIALOGUE={100: "The door 开了", 101: "b\nc", 102: "d"}),
+             "DIALOGUE 100: still has Chinese"),
+            ("full-width stop", dict(DIALOGUE={100: "Open。", 101: "b\nc", 102: "d"}),
+             "DIALOGUE 100: still has Chinese"),
+            ("line break lost", dict(DIALOGUE={100: "a", 101: "b c", 102: "d"}),
+             "DIALOGUE 101: 1 line breaks in the source, 0 here"),
+            ("item not a triple", dict(ITEMS={2: ("Pliers", "Dad's pliers.")}),
+             "ITEMS 2: not a (name, description, tips) tuple"),
+            ("item field empty", dict(ITEMS={2: ("Pliers", "", "Cut.")}), "ITEMS 2 description: empty"),
+            ("page lost", dict(HINTS={1: ["Home"], 2: ["The pliers and the soup"]}),
+             "HINTS 2: 2 pages in the source, 1 here"),
+            ("titles joined", dict(HINTS={1: ["Home"], 2: "The pliers|The soup"}),
+             "HINTS 2: 2 pages in the source, no list here"),
+        ]
+        for name, tables, expected in cases:
+            with self.subTest(name):
+                found = problems(self.module(**tables), self.source())
+                self.assertTrue(any(line.startswith(expected) for line in found), found)
+
+    def test_speakers_are_one_map_over_the_chapters(self):
+        one, two = self.source(), self.source()
+        two.speakers = {"周远", "阿婆"}
+        sources = {1: one, 2: two}
+        cases = [
+            ("all named", {1: dict(SPEAKERS={"周远": "Zhou Yuan"}), 2: dict(SPEAKERS={"阿婆": "Granny"})}, None),
+            ("later chapter's name missing", {1: dict(SPEAKERS={"周远": "Zhou Yuan"}), 2: dict()},
+             "SPEAKERS 阿婆: no English"),
+            ("named twice", {1: dict(SPEAKERS={"周远": "Zhou Yuan"}),
+                             2: dict(SPEAKERS={"周远": "Yuan", "阿婆": "Granny"})},
+             "SPEAKERS 周远: given again in chapter 2"),
+            ("nobody speaks it", {1: dict(SPEAKERS={"周远": "Zhou Yuan", "路人": "Passer-by"}),
+                                  2: dict(SPEAKERS={"阿婆": "Granny"})}, "SPEAKERS 路人: nobody speaks it"),
+        ]
+        for name, tables, expected in cases:
+            with self.subTest(name):
+                found = speaker_problems({n: self.module(**t) for n, t in tables.items()}, sources)
+                if expected is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertIn(expected, found)
+
+
+if __name__ == "__main__":
+    unittest.main()
