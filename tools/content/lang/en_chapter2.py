@@ -164,7 +164,7 @@ DIALOGUE = {
     43100: "The ever-burning lamp.",
     43101: "The oil is black. The flame doesn't move.",
     43200: "A line carved into the altar:",
-    43201: "“Push as it lies. One turn against, push. Three against, push again.”",
+    43201: "“Push as it lies. One turn against the sun, push. Three against, push again.”",
     43300: "A jade toad sits in the shrine.",
     43301: "Its eyes are two red beads.",
     43400: "A round mechanism is set into the middle of the altar.",
