@@ -12,6 +12,7 @@ from are checked for what the player reads the answer off.
 """
 
 import importlib.util
+import json
 import os
 import re
 import sys
@@ -21,6 +22,7 @@ import unittest
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
+ROOT = os.path.normpath(os.path.join(CONTENT, "..", ".."))
 sys.path.insert(0, CONTENT)
 
 import build_data  # noqa: E402
@@ -109,6 +111,21 @@ def problems(module, source):
     return out
 
 
+PLACEHOLDER = re.compile(r"\{[a-z]+\}")
+
+
+def interface_problems(strings, source):
+    """The interface's English against its Chinese table: the same names, and
+    each text keeps the source's placeholders ({n}) and line breaks."""
+    out = keyed("STRINGS", strings, source)
+    for k in sorted(set(strings) & set(source)):
+        out += text_problems(f"STRINGS {k}", strings[k], source[k])
+        if sorted(PLACEHOLDER.findall(strings[k])) != sorted(PLACEHOLDER.findall(source[k])):
+            out.append(f"STRINGS {k}: placeholders {PLACEHOLDER.findall(source[k])} in the source, "
+                       f"{PLACEHOLDER.findall(strings[k])} here")
+    return out
+
+
 def speaker_problems(modules, sources):
     """One speaker map for the game, gathered from every module in chapter order."""
     english = {}
@@ -146,6 +163,15 @@ class TheGamesEnglish(unittest.TestCase):
 
     def test_every_speaker_has_one_english_name(self):
         self.assertEqual(speaker_problems(self.modules, self.sources), [])
+
+    def test_the_interface_matches_its_source_table(self):
+        table = os.path.join(ROOT, "assets", "data", "lang", "zh", "interface.json")
+        if not os.path.exists(table):
+            self.skipTest("no interface source table yet")
+        with open(table, encoding="utf-8") as f:
+            source = json.load(f)
+        strings = load_module(os.path.join(HERE, "en_interface.py")).STRINGS
+        self.assertEqual(interface_problems(strings, source), [])
 
     # A puzzle is solved from these lines: what the player reads the answer
     # off must survive any rewording, in the order the puzzle wants it.
@@ -234,6 +260,24 @@ class TheChecksCatchFaults(unittest.TestCase):
         for name, tables, expected in cases:
             with self.subTest(name):
                 found = problems(self.module(**tables), self.source())
+                self.assertTrue(any(line.startswith(expected) for line in found), found)
+
+    def test_interface_faults_are_named(self):
+        source = {"ad.closeIn": "{n} 秒后可关闭", "quit.question": "要离开吗？", "a.b": "一\n二"}
+        good = {"ad.closeIn": "Close in {n} s", "quit.question": "Leave?", "a.b": "One\ntwo"}
+        self.assertEqual(interface_problems(good, source), [])
+        cases = [
+            ("placeholder lost", good | {"ad.closeIn": "Close soon"}, "STRINGS ad.closeIn: placeholders"),
+            ("placeholder renamed", good | {"ad.closeIn": "Close in {s} s"}, "STRINGS ad.closeIn: placeholders"),
+            ("name missing", {k: v for k, v in good.items() if k != "quit.question"},
+             "STRINGS quit.question: no English"),
+            ("name not in the table", good | {"quit.ask": "Leave?"}, "STRINGS quit.ask: not in the source"),
+            ("line break lost", good | {"a.b": "One two"}, "STRINGS a.b: 1 line breaks in the source, 0 here"),
+            ("Chinese left", good | {"quit.question": "Leave 幽河?"}, "STRINGS quit.question: still has Chinese"),
+        ]
+        for name, strings, expected in cases:
+            with self.subTest(name):
+                found = interface_problems(strings, source)
                 self.assertTrue(any(line.startswith(expected) for line in found), found)
 
     def test_speakers_are_one_map_over_the_chapters(self):
