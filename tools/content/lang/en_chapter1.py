@@ -44,7 +44,7 @@ DIALOGUE = {
     2800: "The fortune-teller says Xiaoman was born to collect a debt.",
     2801: "And the debt is little Yuan's life.",
     2900: "She  came  to  collect  a  debt…",
-    2901: "…I  never  owed  anyone.",
+    2901: "…I  owed  no  one.",
     102400: "Something's still missing. A clue.",
     102500: "A bloody handprint covers the rest of the page.",
     102600: "…Someone is laughing.",

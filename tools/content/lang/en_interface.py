@@ -11,15 +11,15 @@ SKIP_PUZZLE = "Skip Puzzle"
 SKIP = "Skip"
 BACK_TO_TITLE = "Back to Title"
 UNLOCK = "Unlock"
-DATA_BROKEN = "The game data is damaged. The game cannot go on."
+DATA_BROKEN = "The game data is damaged"
 
 STRINGS = {
     # another copy of the game holds the save
-    "AlreadyRunning/Panel/Title": "The Game Is Already Running",
+    "AlreadyRunning/Panel/Title": "Already Running",
     "AlreadyRunning/Panel/Message": (
         "Another copy of the game is using this save.\n"
-        "If both of them save, each wipes out the other's progress.\n\n"
-        "If you play on, nothing from this session will be saved."),
+        "If both save, each overwrites the other.\n\n"
+        "Play on, and this session won't be saved."),
     "AlreadyRunning/Panel/ContinueButton/Label": "Play On",
     "AlreadyRunning/Panel/QuitButton/Label": "Quit",
 
@@ -35,7 +35,7 @@ STRINGS = {
 
     # splash, agreement, title
     "Splash/SplashImage/Studio": "A Night Ferry Studio Game",
-    "Splash/AgreementPanel/Panel/Title": "User Agreement and Privacy Policy",
+    "Splash/AgreementPanel/Panel/Title": "Terms and Privacy Policy",
     "Splash/AgreementPanel/Panel/Body": (
         "Welcome to Youhe. Before you begin, please read the following:\n\n"
         "1. Your saves and settings stay on this device. Nothing is uploaded.\n"
@@ -47,7 +47,7 @@ STRINGS = {
         "Tap “Agree” to confirm you have read and accept these terms. “Disagree” quits the game."),
     "Splash/AgreementPanel/Panel/YBtn/Label": "Agree",
     "Splash/AgreementPanel/Panel/NBtn/Label": "Disagree",
-    "Title/LoadingData/Agreement/AgreementTips": "I have read and agree to the User Agreement and Privacy Policy",
+    "Title/LoadingData/Agreement/AgreementTips": "I agree to the Terms and Privacy Policy",
     "Title/LoadingData/StartButton/Label": "Start",
     "Title/LoadingData/CreateSaveData/Label": "Preparing…",
     "Title/LoadingData/DeleteDataButton/Label": "Delete Save",
@@ -65,8 +65,8 @@ STRINGS = {
     "Title/LoadingData/ChooseChapter/Chapter02/NamePlate/Name": "Chapter Two: Feng Hollow",
     "Title/LoadingData/ChooseChapter/Chapter02Lock/NamePlate/Name": "Chapter Two: Feng Hollow",
     "Title/LoadingData/ChooseChapter/Chapter02Lock/NamePlate/LockHint": "Finish Chapter One to unlock",
-    "Title/LoadingData/ChooseChapter/Chapter03/NamePlate/Name": "Chapter Three: The Ruined Temple",
-    "Title/LoadingData/ChooseChapter/Chapter03Lock/NamePlate/Name": "Chapter Three: The Ruined Temple",
+    "Title/LoadingData/ChooseChapter/Chapter03/NamePlate/Name": "Chapter Three: Toad Mountain",
+    "Title/LoadingData/ChooseChapter/Chapter03Lock/NamePlate/Name": "Chapter Three: Toad Mountain",
     "Title/LoadingData/ChooseChapter/Chapter03Lock/NamePlate/LockHint": "Finish Chapter Two to unlock",
     "title.lockedChapter02": "Finish Chapter One to unlock",
     "title.lockedChapter03": "Finish Chapter Two to unlock",
@@ -98,14 +98,14 @@ STRINGS = {
     "Game/PhonePanel/ExitBtn/Text": "Back",
 
     # items and hints
-    "ItemInfo/ItemTips/Panel/TipsBtn/Text": "Watch a Video for a Hint",
+    "ItemInfo/ItemTips/Panel/TipsBtn/Text": "Watch for a Hint",
     "MainPanel/TipsObj/NoTips": "No hint for you right now",
     "MainPanel/TipsObj/TipsImgMask/Text": "This hint page is still locked",
     "MainPanel/TipsObj/TipsImgMask/WatchBtn/Text": "Watch to Unlock",
 
     # dying
     "MainPanel/DeathTips/Text": "You have no lives left",
-    "MainPanel/DeathTips/Hint": "Watch a short video to get back on your feet",
+    "MainPanel/DeathTips/Hint": "Watch a short video and get back up",
     "MainPanel/DeathTips/ReviveBtn/Text": "Watch to Revive",
     "MainPanel/DeathTips/TitleBtn/Text": BACK_TO_TITLE,
 
@@ -147,7 +147,7 @@ STRINGS = {
     "DiaryObj/OpenDiary/Words/Word2/Text": "to",
     "DiaryObj/OpenDiary/Words/Word3/Text": "collect",
     "DiaryObj/OpenDiary/Words/Word4/Text": "a debt…",
-    "DiaryObj/OpenDiary/Words/Word5/Text": "I  never  owed  anyone",
+    "DiaryObj/OpenDiary/Words/Word5/Text": "I  owed  no  one",
     "StrongBoxObj/Door/LeftBtn/Text": "Turn Left",
     "StrongBoxObj/Door/RightBtn/Text": "Turn Right",
     "StrongBoxObj/Tips/Text": "Right 30   Left 15   Right 45",
@@ -156,7 +156,7 @@ STRINGS = {
     # the chapter-one ending
     "ending1.value0": "Children are debts. Some come to collect,",
     "ending1.value1": "some come to repay. No debt, no child.",
-    "EndingObj/NextBtn/Text": "On to Chapter Two",
+    "EndingObj/NextBtn/Text": "Chapter Two",
     "EndingObj/RestartBtn/Text": BACK_TO_TITLE,
     "toBeContinued.title": "To Be Continued",
     "toBeContinued.line": "The river still runs. The next chapter is coming soon.",
