@@ -21,7 +21,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-for p in (HERE, os.path.join(HERE, "chapter1"), os.path.join(HERE, "chapter2"), os.path.join(HERE, "puzzles"), os.path.join(HERE, "story"),
+for p in (HERE, os.path.join(HERE, "chapter1"), os.path.join(HERE, "chapter2"), os.path.join(HERE, "chapter3"), os.path.join(HERE, "puzzles"), os.path.join(HERE, "story"),
           os.path.join(ROOT, "tools", "content")):
     if p not in sys.path:
         sys.path.insert(0, p)
@@ -41,6 +41,7 @@ MODULES = [
     "make_ui",
     "make_chapter1",
     "make_chapter2",
+    "make_chapter3",
     "clock", "desk", "diary", "dolls", "hanoi", "passwordbox", "pighead", "projector", "rathole", "readers",
     "screening", "strongbox", "temple", "turntable", "waterpipe", "window",
     "trigrams",
