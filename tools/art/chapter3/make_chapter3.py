@@ -594,31 +594,67 @@ def hall_back(s):
     sc.floor(s, "3005", 960, "stone", "#1a1614")
 
 
+def _grave(s, x, y, r, seed, stone=True, lit=0.25):
+    """An old grave on the slope: an earth mound, a small arched stone
+    before it whose top catches the dawn."""
+    s.path(f"M{fmt(x - r)},{fmt(y)} Q{fmt(x - r * 0.7)},{fmt(y - r * 0.62)} {fmt(x)},{fmt(y - r * 0.66)} "
+           f"Q{fmt(x + r * 0.7)},{fmt(y - r * 0.62)} {fmt(x + r)},{fmt(y)}Z",
+           fill=s.lin(0, y - r * 0.66, 0, y, [(0, "#4a4236"), (1, "#1e1a14")]))
+    s.path(f"M{fmt(x - r * 0.6)},{fmt(y - r * 0.5)} Q{fmt(x)},{fmt(y - r * 0.72)} {fmt(x + r * 0.6)},{fmt(y - r * 0.5)}", fill="none",
+           stroke="#d8b48a", stroke_width=fmt(max(1.5, r * 0.04)), stroke_opacity=fmt(lit))
+    if stone:
+        sw, sh = r * 0.34, r * 0.5
+        s.path(f"M{fmt(x - sw / 2)},{fmt(y + r * 0.05)} V{fmt(y - sh + sw / 2)} Q{fmt(x)},{fmt(y - sh - sw * 0.1)} "
+               f"{fmt(x + sw / 2)},{fmt(y - sh + sw / 2)} V{fmt(y + r * 0.05)}Z", fill="#3a3c3a", stroke="#121312", stroke_width=1.5)
+        s.path(f"M{fmt(x - sw / 2 + 2)},{fmt(y - sh + sw / 2)} Q{fmt(x)},{fmt(y - sh)} {fmt(x + sw / 2 - 2)},{fmt(y - sh + sw / 2)}",
+               fill="none", stroke="#e8c8a0", stroke_width=1.5, stroke_opacity=fmt(lit + 0.2))
+
+
 def slope_back(s):
-    """Dawn on the grave slope below the temple: the sky greying to a pale
-    band over the far hills, old graves in rows, and at the front a small new
-    grave with a red paper flower on it."""
-    s.rect(0, 0, W, 900, fill=s.lin(0, 0, 0, 900, [(0, "#1a2230"), (0.55, "#4a5260"), (0.8, "#8a8476"), (1, "#b89a78")]))
-    pt.glow(s, 470, 820, 260, "#f0d0a0", 0.35, 0.5)
-    _mountain_layers(s, "3006", 700, 2)
+    """Dawn on the grave slope below the temple: the sky greying to a warm
+    band over the far hills, old graves in rows down the hillside, and at
+    the front a small new grave brushed 小满 with a red paper flower on it."""
+    s.rect(0, 0, W, 1000, fill=s.lin(0, 0, 0, 1000, [(0, "#18202c"), (0.42, "#48505c"), (0.7, "#9a8878"), (0.82, "#d0ae86"),
+                                                       (1, "#8a7460")]))
+    pt.glow(s, 470, 800, 320, "#ffdcaa", 0.45, 0.42)
+    g = rng("dawnhills")
+    for k, (y, col) in enumerate(((800, "#5a5a62"), (860, "#3c3e46"))):
+        pts = [(-40, y + 60)]
+        x = -40
+        while x < 760:
+            x += g.uniform(80, 160)
+            pts.append((x, y - g.uniform(10, 90 - k * 30)))
+        pts.append((760, y + 60))
+        s.path(smooth_open(pts) + f" L760,{fmt(y + 400)} L-40,{fmt(y + 400)}Z", fill=col)
+    sc.mist(s, "3006far", 820, 960, 10, (0.1, 0.18))
+    s.path("M-20,930 C200,900 520,960 740,1010 L740,1600 L-20,1600Z",
+           fill=s.lin(0, 900, 0, 1600, [(0, "#3e3a30"), (0.5, "#26231c"), (1, "#0e0d0a")]))
+    sc.stains(s, "3006slope", 0, 960, W, 1560, 16, "#000", (0.1, 0.2), (30, 90))
     g = rng("slopegraves")
-    for row in range(3):
-        y = 900 + row * 130
-        for _ in range(4 + row):
-            x = g.uniform(-20, 740)
-            r = 34 + row * 20
-            s.path(f"M{fmt(x - r)},{fmt(y)} Q{fmt(x)},{fmt(y - r)} {fmt(x + r)},{fmt(y)}Z", fill="#1a1c1e" if row % 2 else "#222426")
-            s.rect(x - r * 0.2, y - r * 0.9, r * 0.4, r * 0.6, fill="#3a3c3a")
-    s.path("M-20,1240 C200,1200 520,1210 740,1250 L740,1600 L-20,1600Z", fill=s.lin(0, 1200, 0, 1600, [(0, "#2a2820"), (1, "#0c0b08")]))
-    # the new grave: fresh earth, a plain board, a red paper flower
-    s.path("M230,1330 Q360,1190 490,1330Z", fill=s.lin(0, 1200, 0, 1330, [(0, "#5a4a36"), (1, "#2a2218")]))
-    s.rect(346, 1160, 28, 110, fill="#6a5a44", stroke="#1a140c", stroke_width=2)
-    pt.vtext(s, 360, 1168, "小满", 22, "#1a140c", pt.BRUSH, op=0.85)
-    for k in range(6):
-        a = k * math.pi / 3
-        s.ellipse(360 + math.cos(a) * 12, 1290 + math.sin(a) * 9, 11, 7, fill=VERM, transform=f"rotate({k * 60} {fmt(360 + math.cos(a) * 12)} {fmt(1290 + math.sin(a) * 9)})")
-    s.circle(360, 1290, 6, fill="#f4cb72")
-    sc.mist(s, "3006m", 960, 1240, 10, (0.08, 0.14))
+    for row, (y, r, n) in enumerate(((975, 30, 7), (1040, 44, 6), (1130, 62, 4))):
+        xs = sorted(g.uniform(10, 710) for _ in range(n))
+        for x in xs:
+            if row == 2 and 240 < x < 480:
+                continue  # the new grave's place stays clear
+            _grave(s, x, y + (x / 720) * 40, r, f"g{row}{int(x)}", lit=0.3 - row * 0.05)
+    for k in range(5):
+        bx = 60 + k * 150 + g.uniform(-20, 20)
+        s.path(brush([(bx, 1240), (bx + 6, 1150), (bx - 4, 1090)], 3, (1, 0.6, 0.1)), fill="#0c0b08")
+    # the new grave: fresh earth, a plain board, white paper strips, a red paper flower
+    s.path("M200,1330 Q260,1200 360,1196 Q460,1200 520,1330Z", fill=s.lin(0, 1196, 0, 1330, [(0, "#6a5640"), (1, "#2e261a")]))
+    s.path("M240,1250 Q360,1180 480,1250", fill="none", stroke="#f0cc9a", stroke_width=3, stroke_opacity=0.5)
+    s.rect(344, 1080, 32, 150, fill=s.lin(344, 0, 376, 0, [(0, "#8a765a"), (1, "#5a4a36")]), stroke="#1a140c", stroke_width=2)
+    pt.vtext(s, 360, 1094, "小满", 26, "#1a140c", pt.BRUSH, op=0.9, ink=True)
+    for k, dx in enumerate((-70, 64, -30)):
+        s.path(f"M{fmt(360 + dx)},{fmt(1240 + k * 14)} l6,44 l10,-2 l-6,-44z", fill="#e8e2d0", fill_opacity=0.75)
+    fx, fy = 360, 1262
+    for k in range(8):
+        a = k * math.pi / 4
+        px, py = fx + math.cos(a) * 13, fy + math.sin(a) * 9
+        s.ellipse(px, py, 12, 7, fill=VERM, stroke="#7a1e19", stroke_width=1, transform=f"rotate({k * 45} {fmt(px)} {fmt(py)})")
+    s.circle(fx, fy, 6, fill="#f4cb72")
+    s.path(f"M{fmt(fx)},{fmt(fy + 8)} q-4,20 2,34", fill="none", stroke="#3a4a2a", stroke_width=2.5)
+    sc.mist(s, "3006m", 1000, 1200, 10, (0.08, 0.14))
 
 
 BACK = {3000: path_back, 3001: gate_back, 3002: tree_back, 3003: kitchen_back, 3004: pool_back, 3005: hall_back,
@@ -640,8 +676,8 @@ LOOKS = {
     3005: Look(lift=0.62, accent=VERMILION, seed=305, object_light="#c8b8a0", pool=0.9, ambient="#3a3a44",
                fog=[(1100, 240, 0.07)], falls=[(470, 600, 260, 320, CANDLE, 0.7), (190, 920, 220, 200, CANDLE, 0.5)],
                lights=[(470, 560, 180, VERMILION, 0.18, 0.8)]),
-    3006: Look(lift=0.7, accent=CANDLE, seed=306, object_light="#e0d0b8", pool=0.6, ambient="#5a6068",
-               fog=[(1000, 260, 0.08)], falls=[(470, 820, 360, 220, CANDLE, 0.5), (360, 1270, 200, 120, CANDLE, 0.5)]),
+    3006: Look(lift=0.72, accent=CANDLE, seed=306, object_light="#e0d0b8", pool=0.6, ambient="#6a6a70",
+               fog=[(1000, 260, 0.06)], falls=[(470, 820, 380, 240, CANDLE, 0.55), (360, 1230, 240, 160, CANDLE, 0.6)]),
 }
 
 # Objects drawn into the map picture; the rest come as icons.
