@@ -216,6 +216,60 @@ class TheGamesEnglish(unittest.TestCase):
                     at = found + len(word)
 
 
+def literal(path, name):
+    """The literal dict assigned to `name` at the top of an art script, read
+    without running the script (the art scripts need the art's Python)."""
+    import ast
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read())
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and any(getattr(t, "id", None) == name for t in node.targets):
+            return ast.literal_eval(node.value)
+    raise AssertionError(f"no {name} in {path}")
+
+
+class TheWritingInPictures(unittest.TestCase):
+    """en_pictures.py against the art scripts that brush the Chinese."""
+
+    ART = os.path.join(ROOT, "tools", "art")
+
+    @classmethod
+    def setUpClass(cls):
+        cls.english = load_module(os.path.join(HERE, "en_pictures.py"))
+
+    def test_every_hint_page_caption_has_its_lines(self):
+        pages = {n: v[2] for n, v in literal(os.path.join(self.ART, "puzzles", "hints.py"), "PAGES").items()}
+        pages |= {n: v[2] for n, v in literal(os.path.join(self.ART, "chapter2", "make_chapter2.py"),
+                                              "PAGES").items()}
+        out = keyed("HINT_CAPTIONS", self.english.HINT_CAPTIONS, pages)
+        for n in sorted(set(pages) & set(self.english.HINT_CAPTIONS)):
+            lines = self.english.HINT_CAPTIONS[n]
+            if len(lines) != len(pages[n]):
+                out.append(f"HINT_CAPTIONS {n}: {len(pages[n])} lines in the picture, {len(lines)} here")
+            for i, line in enumerate(lines):
+                out += text_problems(f"HINT_CAPTIONS {n} line {i}", line)
+        self.assertEqual(out, [])
+
+    def test_every_phone_message_has_its_lines(self):
+        messages = literal(os.path.join(self.ART, "puzzles", "phone.py"), "MESSAGES")
+        messages |= literal(os.path.join(self.ART, "chapter2", "make_chapter2.py"), "PHONE")
+        out = keyed("PHONE", self.english.PHONE, messages)
+        for n in sorted(set(messages) & set(self.english.PHONE)):
+            sender, lines = self.english.PHONE[n]
+            if len(lines) != len(messages[n][1]):
+                out.append(f"PHONE {n}: {len(messages[n][1])} lines in the picture, {len(lines)} here")
+            out += text_problems(f"PHONE {n} sender", sender)
+            for i, line in enumerate(lines):
+                out += text_problems(f"PHONE {n} line {i}", line)
+        self.assertEqual(out, [])
+
+    def test_puzzle_writing_names_a_script_and_reads_in_english(self):
+        for (script, what), english in self.english.PUZZLE_WRITING.items():
+            with self.subTest(script=script, what=what):
+                self.assertTrue(os.path.exists(os.path.join(self.ART, script)), script)
+                self.assertEqual(text_problems(what, english), [])
+
+
 class TheChecksCatchFaults(unittest.TestCase):
     """The checks above on a made-up chapter with one fault of each kind."""
 
