@@ -6,8 +6,10 @@ Each en_chapterN.py is read against what chapterN.py builds (the same
 records build_data.py writes, shipped or not): every line, speaker, item and
 hint record of the chapter has its English, the English has nothing the
 chapter does not, a hint record keeps its page count, and no string is
-empty or still holds Chinese. A chapter that ships must have its module; one
-that does not ship yet may wait for it. The clue lines a puzzle is solved
+empty or still holds Chinese. A chapter that ships must have its module and
+be translated whole; one that does not ship yet may wait for its module, and
+while its script is still changing only the lines both sides have are
+compared (`youhe-tool check` lists what is missing). The clue lines a puzzle is solved
 from are checked for what the player reads the answer off.
 """
 
@@ -83,14 +85,18 @@ def keyed(where, english, source):
     return out
 
 
-def problems(module, source):
-    """Everything wrong with one chapter's English, as readable lines."""
+def problems(module, source, complete=True):
+    """Everything wrong with one chapter's English, as readable lines; with
+    `complete` False only what both sides have is compared (a chapter still
+    being written: its missing and extra ids are the check tool's report)."""
     dialogue = getattr(module, "DIALOGUE", {})
     items = getattr(module, "ITEMS", {})
     hints = getattr(module, "HINTS", {})
-    out = keyed("DIALOGUE", dialogue, source.lines)
-    out += keyed("ITEMS", items, source.items)
-    out += keyed("HINTS", hints, source.pages)
+    out = []
+    if complete:
+        out += keyed("DIALOGUE", dialogue, source.lines)
+        out += keyed("ITEMS", items, source.items)
+        out += keyed("HINTS", hints, source.pages)
     for k in sorted(set(dialogue) & set(source.lines)):
         out += text_problems(f"DIALOGUE {k}", dialogue[k], source.lines[k])
     for k in sorted(set(items) & set(source.items)):
@@ -135,7 +141,7 @@ def speaker_problems(modules, sources):
             if name in english:
                 out.append(f"SPEAKERS {name}: given again in chapter {n}")
             english[name] = value
-    needed = set().union(*(sources[n].speakers for n in modules if n in sources))
+    needed = set().union(*(sources[n].speakers for n in modules if n in sources and sources[n].ship))
     everyone = set().union(*(s.speakers for s in sources.values()))
     out += [f"SPEAKERS {name}: no English" for name in sorted(needed - set(english))]
     out += [f"SPEAKERS {name}: nobody speaks it" for name in sorted(set(english) - everyone)]
@@ -159,7 +165,7 @@ class TheGamesEnglish(unittest.TestCase):
     def test_each_module_matches_its_chapter(self):
         for n, module in sorted(self.modules.items()):
             with self.subTest(chapter=n):
-                self.assertEqual(problems(module, self.sources[n]), [])
+                self.assertEqual(problems(module, self.sources[n], complete=self.sources[n].ship), [])
 
     def test_every_speaker_has_one_english_name(self):
         self.assertEqual(speaker_problems(self.modules, self.sources), [])
@@ -333,6 +339,13 @@ class TheChecksCatchFaults(unittest.TestCase):
             with self.subTest(name):
                 found = interface_problems(strings, source)
                 self.assertTrue(any(line.startswith(expected) for line in found), found)
+
+    def test_a_chapter_still_being_written_is_compared_where_both_have_ids(self):
+        partial = self.module(DIALOGUE={100: "The door opens.", 555: "A line the script lost."},
+                              HINTS={2: ["The pliers"]})
+        found = problems(partial, self.source(), complete=False)
+        self.assertEqual(found, ["HINTS 2: 2 pages in the source, 1 here"])
+        self.assertIn("DIALOGUE 101: no English", problems(partial, self.source()))
 
     def test_speakers_are_one_map_over_the_chapters(self):
         one, two = self.source(), self.source()
