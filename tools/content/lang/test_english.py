@@ -78,10 +78,13 @@ def text_problems(where, text, source=None):
     return out
 
 
-def keyed(where, english, source):
-    """Missing and extra ids of one dict against its source."""
-    out = [f"{where} {k}: no English" for k in sorted(set(source) - set(english))]
-    out += [f"{where} {k}: not in the source" for k in sorted(set(english) - set(source), key=str)]
+def keyed(where, english, source, module="the English module"):
+    """Missing and extra ids of one dict against its source, each saying what
+    to write where: whoever adds a Chinese line adds its English beside it."""
+    out = [f"{where} {k}: no English (add it to {module}): {source[k]!r}"
+           for k in sorted(set(source) - set(english), key=str)]
+    out += [f"{where} {k}: not in the source (take it out of {module})"
+            for k in sorted(set(english) - set(source), key=str)]
     return out
 
 
@@ -94,9 +97,11 @@ def problems(module, source, complete=True):
     hints = getattr(module, "HINTS", {})
     out = []
     if complete:
-        out += keyed("DIALOGUE", dialogue, source.lines)
-        out += keyed("ITEMS", items, source.items)
-        out += keyed("HINTS", hints, source.pages)
+        name = getattr(module, "__file__", None)
+        name = os.path.relpath(name, ROOT) if name else "the English module"
+        out += keyed("DIALOGUE", dialogue, source.lines, name)
+        out += keyed("ITEMS", items, source.items, name)
+        out += keyed("HINTS", hints, source.pages, name)
     for k in sorted(set(dialogue) & set(source.lines)):
         out += text_problems(f"DIALOGUE {k}", dialogue[k], source.lines[k])
     for k in sorted(set(items) & set(source.items)):
@@ -123,7 +128,7 @@ PLACEHOLDER = re.compile(r"\{[a-z]+\}")
 def interface_problems(strings, source):
     """The interface's English against its Chinese table: the same names, and
     each text keeps the source's placeholders ({n}) and line breaks."""
-    out = keyed("STRINGS", strings, source)
+    out = keyed("STRINGS", strings, source, "tools/content/lang/en_interface.py")
     for k in sorted(set(strings) & set(source)):
         out += text_problems(f"STRINGS {k}", strings[k], source[k])
         if sorted(PLACEHOLDER.findall(strings[k])) != sorted(PLACEHOLDER.findall(source[k])):
@@ -247,7 +252,7 @@ class TheWritingInPictures(unittest.TestCase):
         pages = {n: v[2] for n, v in literal(os.path.join(self.ART, "puzzles", "hints.py"), "PAGES").items()}
         pages |= {n: v[2] for n, v in literal(os.path.join(self.ART, "chapter2", "make_chapter2.py"),
                                               "PAGES").items()}
-        out = keyed("HINT_CAPTIONS", self.english.HINT_CAPTIONS, pages)
+        out = keyed("HINT_CAPTIONS", self.english.HINT_CAPTIONS, pages, "tools/content/lang/en_pictures.py")
         for n in sorted(set(pages) & set(self.english.HINT_CAPTIONS)):
             lines = self.english.HINT_CAPTIONS[n]
             if len(lines) != len(pages[n]):
@@ -259,7 +264,7 @@ class TheWritingInPictures(unittest.TestCase):
     def test_every_phone_message_has_its_lines(self):
         messages = literal(os.path.join(self.ART, "puzzles", "phone.py"), "MESSAGES")
         messages |= literal(os.path.join(self.ART, "chapter2", "make_chapter2.py"), "PHONE")
-        out = keyed("PHONE", self.english.PHONE, messages)
+        out = keyed("PHONE", self.english.PHONE, messages, "tools/content/lang/en_pictures.py")
         for n in sorted(set(messages) & set(self.english.PHONE)):
             sender, lines = self.english.PHONE[n]
             if len(lines) != len(messages[n][1]):
@@ -345,7 +350,8 @@ class TheChecksCatchFaults(unittest.TestCase):
                               HINTS={2: ["The pliers"]})
         found = problems(partial, self.source(), complete=False)
         self.assertEqual(found, ["HINTS 2: 2 pages in the source, 1 here"])
-        self.assertIn("DIALOGUE 101: no English", problems(partial, self.source()))
+        self.assertTrue(any(line.startswith("DIALOGUE 101: no English")
+                            for line in problems(partial, self.source())))
 
     def test_speakers_are_one_map_over_the_chapters(self):
         one, two = self.source(), self.source()
