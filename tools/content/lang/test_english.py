@@ -49,6 +49,9 @@ def english_modules(folder=HERE):
             for name in sorted(os.listdir(folder)) if (m := MODULE.match(name))}
 
 
+follow = load_module(os.path.join(HERE, "follow.py"))
+
+
 class Source:
     """What one chapter script builds, in the shapes the translation keys on."""
 
@@ -172,6 +175,25 @@ class TheGamesEnglish(unittest.TestCase):
             with self.subTest(chapter=n):
                 self.assertEqual(problems(module, self.sources[n], complete=self.sources[n].ship), [])
 
+    def test_each_entry_still_translates_the_chinese_it_was_written_from(self):
+        record = follow.read_record()
+        out = []
+        for n, module in sorted(self.modules.items()):
+            if not self.sources[n].ship:
+                continue
+            now = follow.source_tables(self.sources[n])
+            for table in follow.TABLES:
+                was = record.get(n, {}).get(table, {})
+                for k in sorted(set(getattr(module, table, {})) & set(now[table])):
+                    if k not in was:
+                        out.append(f"chapter {n} {table} {k}: no record of the Chinese it translates "
+                                   f"(once the English is right: python3 tools/content/lang/follow.py --record)")
+                    elif was[k] != now[table][k]:
+                        out.append(f"chapter {n} {table} {k}: translated from {was[k]!r}, the Chinese is now "
+                                   f"{now[table][k]!r} (python3 tools/content/lang/follow.py moves English "
+                                   f"whose line was renumbered; mend the rest, then follow.py --record)")
+        self.assertEqual(out, [])
+
     def test_every_speaker_has_one_english_name(self):
         self.assertEqual(speaker_problems(self.modules, self.sources), [])
 
@@ -279,6 +301,42 @@ class TheWritingInPictures(unittest.TestCase):
             with self.subTest(script=script, what=what):
                 self.assertTrue(os.path.exists(os.path.join(self.ART, script)), script)
                 self.assertEqual(text_problems(what, english), [])
+
+
+class FollowingRenumberedLines(unittest.TestCase):
+    """follow.py on a made-up chapter whose lines moved."""
+
+    def test_the_english_goes_where_its_chinese_went(self):
+        cases = [
+            ("a group taken out moves the later ones up",
+             {100: "门开了。", 101: "灯灭了。", 102: "有人在笑。"}, {100: "门开了。", 101: "有人在笑。"},
+             {102: 101}),
+            ("a group put in moves the later ones down",
+             {100: "门开了。", 101: "灯灭了。"}, {100: "门开了。", 101: "新的一行。", 102: "灯灭了。"},
+             {101: 102}),
+            ("two lines swapped", {100: "甲。", 101: "乙。"}, {100: "乙。", 101: "甲。"}, {100: 101, 101: 100}),
+            ("the same words twice keep their order",
+             {100: "不对。", 101: "甲。", 102: "不对。"}, {100: "甲。", 101: "不对。", 102: "乙。", 103: "不对。"},
+             {100: 101, 101: 100, 102: 103}),
+            ("a reworded line stays for the translator", {100: "门开了。"}, {100: "门又开了。"}, {}),
+            ("nothing moved", {100: "门开了。"}, {100: "门开了。"}, {}),
+        ]
+        for name, recorded, current, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(follow.moves(recorded, current), expected)
+
+    def test_the_module_is_renumbered_in_place(self):
+        text = ('SPEAKERS = {\n    "周远": "Zhou Yuan",\n}\n\nDIALOGUE = {\n    # the gate\n'
+                '    100: "The door opens.",\n    101: "The lamp goes out.",\n    102: "Someone laughs.",\n}\n\n'
+                'HINTS = {\n    101: ["Going home"],\n}\n')
+        out = follow.rekey(text, "DIALOGUE", {102: 101}, drop={101})
+        self.assertIn('    101: "Someone laughs.",', out)
+        self.assertNotIn("The lamp goes out", out)
+        self.assertIn('    101: ["Going home"],', out)  # another table keeps its numbers
+        self.assertIn("# the gate", out)
+        namespace = {}
+        exec(out, namespace)
+        self.assertEqual(namespace["DIALOGUE"], {100: "The door opens.", 101: "Someone laughs."})
 
 
 class TheChecksCatchFaults(unittest.TestCase):
