@@ -182,7 +182,7 @@ DIALOGUE = {
     102102: "Six…",
     102200: "Four…",
     13500: "A pig's head on the offering table.",
-    13501: "Thick with dust, as if it had stood there for years.",
+    13501: "Thick with dust, as if it had stood there for over a decade.",
     13600: "The pig's head is clean. Its eyes are closed.",
     13700: "The wall clock stopped at eleven.",
     13701: "Dad walked into the river at eleven at night.",
