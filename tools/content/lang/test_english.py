@@ -8,8 +8,8 @@ hint record of the chapter has its English, the English has nothing the
 chapter does not, a hint record keeps its page count, and no string is
 empty or still holds Chinese. A chapter that ships must have its module and
 be translated whole; one that does not ship yet may wait for its module, and
-while its script is still changing only the lines both sides have are
-compared (`youhe-tool check` lists what is missing). The clue lines a puzzle is solved
+while its script is still changing only its English is judged (how it lines
+up with the script is `youhe-tool check`'s report until the chapter ships). The clue lines a puzzle is solved
 from are checked for what the player reads the answer off.
 """
 
@@ -92,12 +92,19 @@ def keyed(where, english, source, module="the English module"):
 
 
 def problems(module, source, complete=True):
-    """Everything wrong with one chapter's English, as readable lines; with
-    `complete` False only what both sides have is compared (a chapter still
-    being written: its missing and extra ids are the check tool's report)."""
+    """Everything wrong with one chapter's English, as readable lines. With
+    `complete` False (a chapter still being written) only the English itself
+    is judged, each entry's shape and words: how it lines up with a script
+    that is still changing is the check tool's report until the chapter ships."""
     dialogue = getattr(module, "DIALOGUE", {})
     items = getattr(module, "ITEMS", {})
     hints = getattr(module, "HINTS", {})
+    if not complete:
+        source = Source.__new__(Source)
+        source.lines, source.items, source.pages = {}, {}, {}
+        source.lines = {k: "\n" * (v.count("\n")) for k, v in dialogue.items() if isinstance(v, str)}
+        source.items = {k: ("", "", "") for k in items}
+        source.pages = {k: [""] * len(v) if isinstance(v, list) else [] for k, v in hints.items()}
     out = []
     if complete:
         name = getattr(module, "__file__", None)
@@ -403,11 +410,12 @@ class TheChecksCatchFaults(unittest.TestCase):
                 found = interface_problems(strings, source)
                 self.assertTrue(any(line.startswith(expected) for line in found), found)
 
-    def test_a_chapter_still_being_written_is_compared_where_both_have_ids(self):
-        partial = self.module(DIALOGUE={100: "The door opens.", 555: "A line the script lost."},
-                              HINTS={2: ["The pliers"]})
+    def test_a_chapter_still_being_written_is_judged_by_its_english_alone(self):
+        partial = self.module(DIALOGUE={100: "The door opens.", 555: "A line the script lost.", 556: "门"},
+                              ITEMS={2: ("Pliers", "")}, HINTS={2: ["The pliers"]})
         found = problems(partial, self.source(), complete=False)
-        self.assertEqual(found, ["HINTS 2: 2 pages in the source, 1 here"])
+        self.assertEqual(found, ["DIALOGUE 556: still has Chinese: '门'",
+                                 "ITEMS 2: not a (name, description, tips) tuple"])
         self.assertTrue(any(line.startswith("DIALOGUE 101: no English")
                             for line in problems(partial, self.source())))
 
