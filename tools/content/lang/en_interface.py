@@ -158,6 +158,10 @@ STRINGS = {
     "ending1.value1": "some come to repay. No debt, no child.",
     "EndingObj/NextBtn/Text": "Chapter Two",
     "EndingObj/RestartBtn/Text": BACK_TO_TITLE,
+
+    # the chapter-two ending
+    "Ending2Obj/NextBtn/Text": "Chapter Three",
+    "Ending2Obj/ReturnBtn/Text": BACK_TO_TITLE,
     "toBeContinued.title": "To Be Continued",
     "toBeContinued.line": "The river still runs. The next chapter is coming soon.",
     "toBeContinued.hint": "Tap to return to the title",
