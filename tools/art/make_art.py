@@ -55,6 +55,7 @@ MODULES = [
     "cateye",
     "maze",
     "mapdraw",
+    "toad",
     "prologue", "ending", "ending2",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
