@@ -73,4 +73,4 @@
   X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel, Planned) \
   X(41, Toad, "ToadObj", -1, 3, Event, SetToadPanel, Unit) \
   X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel, Planned) \
-  X(43, ToadDoor, "ToadDoorObj", -1, 3, Event, SetToadDoorPanel, Planned)
+  X(43, ToadDoor, "ToadDoorObj", -1, 3, Event, SetToadDoorPanel, Unit)

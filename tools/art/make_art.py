@@ -55,7 +55,7 @@ MODULES = [
     "cateye",
     "maze",
     "mapdraw",
-    "toad",
+    "toad", "toaddoor",
     "prologue", "ending", "ending2",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
