@@ -203,6 +203,7 @@ constexpr NameNeed kEffects[] = {
     {"移动", P(kHangingPictures)},
     {"开锁", P(kCalculatorGame)},
     {"泪水", P(kDaughterDiary)}, {"翻页声", P(kDaughterDiary)},
+    {"效果音2", P(kTreeHole)}, {"泼水声", P(kTreeHole)}, {"烧火", P(kTreeHole)}, {"移动", P(kTreeHole)},
     {"效果音5", P(kToad)},
     {"烧火", P(kBottleGame)}, {"落水", P(kBottleGame)},
     {"小鸡啄米", P(kToadDoor)}, {"效果音2", P(kToadDoor)},

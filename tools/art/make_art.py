@@ -55,7 +55,7 @@ MODULES = [
     "cateye",
     "maze",
     "mapdraw",
-    "toad", "toaddoor",
+    "toad", "toaddoor", "treeholes",
     "prologue", "ending", "ending2",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]

@@ -331,10 +331,11 @@ def ending():
         x = gx - 120 + g.uniform(0, 240)
         y = gy - g.uniform(4, 60)
         s.ellipse(x, y, g.uniform(4, 9), g.uniform(2, 5), fill="#5a4a30")
-    # the plank marker, unlettered: no one knew the name to write
-    s.path(f"M{gx - 92},{gy - 40} l6,-150 l26,0 l4,150z", fill=s.lin(0, gy - 190, 0, gy - 40,
-                                                                     [(0, "#6f5a36"), (1, "#3e2a1a")]))
-    pt.wood_grain(s, gx - 92, gy - 190, 40, 150, "endingplank", "#000", 0.4, vertical=True)
+    # the plain board for a stone, her name brushed on it
+    s.path(f"M{gx - 100},{gy - 30} l6,-170 l40,0 l4,170z", fill=s.lin(0, gy - 200, 0, gy - 30,
+                                                                      [(0, "#8a7654"), (1, "#4a3620")]))
+    pt.wood_grain(s, gx - 100, gy - 200, 50, 170, "endingplank", "#000", 0.35, vertical=True)
+    pt.vtext(s, gx - 73, gy - 186, "小满", 34, "#15181d", pt.BRUSH, op=0.9, ink=True)
     # the red paper flower on the top of the mound, its wire stem stuck in
     fx, fy = gx + 14, gy - 150
     s.path(f"M{fx},{fy + 40} q-4,-20 0,-36", stroke="#2a3a22", stroke_width=4, fill="none")
