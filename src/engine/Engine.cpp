@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
@@ -17,11 +18,6 @@
 namespace yh {
 
 namespace {
-
-std::vector<Engine*>& LiveEngines() {
-  static std::vector<Engine*> engines;
-  return engines;
-}
 
 // Component callbacks are the game's code: one that throws is logged and the
 // frame goes on.
@@ -49,19 +45,22 @@ struct Engine::Impl {
 };
 
 Engine::Engine(EngineConfig config)
-    : config_(config),
+    : SceneHost(*this),
+      config_(config),
       root_(std::make_unique<Node>("Canvas")),
-      tweens_(std::make_unique<TweenManager>()),
-      scheduler_(std::make_unique<Scheduler>()),
+      tweens_(std::make_unique<TweenManager>(this)),
       clock_(std::make_unique<Clock>()),
       random_(config.randomSeed),
       impl_(std::make_unique<Impl>()) {
+  scheduler_ = std::make_unique<Scheduler>(this, clock_.get());
   root_->size = config_.designSize;
-  root_->engine_ = this;
+  root_->host_ = this;
   input_ = std::make_unique<Input>(*root_);
   templates_ = std::make_unique<TemplateRegistry>(*this);
+  // The registry knows the scene's widgets; those of the folders above it join here.
+  SpriteAnimator::Register(*templates_);
   tweens_->SetRandom(&random_);
-  LiveEngines().push_back(this);
+  Register();
 }
 
 Engine::~Engine() {
@@ -71,13 +70,12 @@ Engine::~Engine() {
   tweens_->KillAll();
   scheduler_->StopAll();
   root_.reset();
-  auto& live = LiveEngines();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  Unregister();
 }
 
 Engine* Engine::Current() {
-  auto& live = LiveEngines();
-  return live.empty() ? nullptr : live.back();
+  SceneHost* host = SceneHost::Current();
+  return host ? &host->GetEngine() : nullptr;
 }
 
 void Engine::Frame(float dt) {

@@ -17,6 +17,11 @@
 //      when Destroy marked them, and nothing of theirs runs after that)
 //
 // Exceptions thrown by component callbacks are logged and the frame goes on.
+//
+// The engine is the top of engine/: it assembles the folders below it and no
+// folder of engine/ includes it (engine/sdl, the platform backend, lies
+// above). What the scene and the folders over it need of the engine they
+// reach through SceneHost (engine/scene/SceneHost.h), which it implements.
 #include <functional>
 #include <memory>
 #include <random>
@@ -24,6 +29,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneHost.h"
 
 namespace yh {
 
@@ -42,7 +48,7 @@ struct EngineConfig {
   unsigned randomSeed = 12345;
 };
 
-class Engine {
+class Engine final : public SceneHost {
  public:
   explicit Engine(EngineConfig config = {});
   ~Engine();
@@ -54,20 +60,20 @@ class Engine {
   static Engine* Current();
 
   const EngineConfig& Config() const { return config_; }
-  Node& Root() { return *root_; }  // the canvas: size = design size, pivot centre
+  Node& Root() override { return *root_; }  // the canvas: size = design size, pivot centre
 
   TweenManager& Tweens() { return *tweens_; }
   Scheduler& Timers() { return *scheduler_; }
   Clock& GetClock() { return *clock_; }
   Input& GetInput() { return *input_; }
-  std::mt19937& Random() { return random_; }
+  std::mt19937& Random() override { return random_; }
 
   // Services the application plugs in (may be null in small tests).
-  AssetLoader* Assets() const { return assets_; }
+  AssetLoader* Assets() const override { return assets_; }
   void SetAssets(AssetLoader* assets) { assets_ = assets; }
   Prefs* GetPrefs() const { return prefs_; }
   void SetPrefs(Prefs* prefs) { prefs_ = prefs; }
-  TemplateRegistry& Templates() { return *templates_; }
+  TemplateRegistry& Templates() override { return *templates_; }
 
   // One frame of dt seconds (cut to maxFrameDelta).
   void Frame(float dt);
@@ -87,7 +93,7 @@ class Engine {
 
   // Marks a node (and its subtree) destroyed now; frees it at the end of the
   // frame. Destroying twice is harmless. The root cannot be destroyed.
-  void Destroy(Node* node);
+  void Destroy(Node* node) override;
   // Frees everything marked at once (used at the end of a frame).
   void FlushDestroyed();
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 
@@ -25,7 +25,7 @@ std::shared_ptr<const Sprite> ReadFrame(FieldReader& r, const std::string& full)
     return nullptr;
   }
   const std::string atlas = full.substr(0, slash), name = full.substr(slash + 1);
-  if (AssetLoader* assets = r.GetEngine() ? r.GetEngine()->Assets() : nullptr) return assets->LoadSprite(atlas, name);
+  if (AssetLoader* assets = r.Host() ? r.Host()->Assets() : nullptr) return assets->LoadSprite(atlas, name);
   auto sprite = std::make_shared<Sprite>();  // no asset folder: the name alone (tests)
   sprite->atlas = atlas;
   sprite->name = name;

@@ -5,9 +5,9 @@
 #include <deque>
 #include <limits>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Widgets.h"
 #include "engine/text/TextLayout.h"
 
@@ -172,7 +172,7 @@ struct TweenManager::Impl {
 
   std::mt19937& Random(const Data& d) {
     if (d.node)
-      if (Engine* e = d.node->GetEngine()) return e->Random();
+      if (SceneHost* h = d.node->Host()) return h->Random();
     return self->random_ ? *self->random_ : self->ownRandom_;
   }
 
@@ -778,7 +778,7 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn, LifeR
 
 // ---------------------------------------------------------------- manager
 
-TweenManager::TweenManager() : impl_(std::make_unique<Impl>()) {
+TweenManager::TweenManager(const SceneHost* host) : impl_(std::make_unique<Impl>()), host_(host) {
   impl_->self = this;
   Instances().push_back(this);
 }
@@ -789,7 +789,11 @@ TweenManager* TweenManager::Current() { return Instances().empty() ? nullptr : I
 
 TweenManager* TweenManager::For(const Node* node) {
   if (node)
-    if (Engine* e = node->GetEngine()) return &e->Tweens();
+    if (const SceneHost* h = node->Host()) {
+      const auto& all = Instances();
+      for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->host_ == h) return *it;
+    }
   return Current();
 }
 

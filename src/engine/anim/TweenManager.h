@@ -34,6 +34,7 @@
 namespace yh {
 
 class Node;
+class SceneHost;
 class Component;
 class Graphic;
 class Image;
@@ -118,7 +119,9 @@ class Sequence : public Tween {
 
 class TweenManager {
  public:
-  TweenManager();
+  // host: the engine this manager serves (For() finds it by its targets);
+  // nullptr for a manager of its own (tests, tools).
+  explicit TweenManager(const SceneHost* host = nullptr);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -149,6 +152,7 @@ class TweenManager {
   friend struct TweenAccess;
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  const SceneHost* host_ = nullptr;
   std::mt19937 ownRandom_{12345};
   std::mt19937* random_ = nullptr;
 };

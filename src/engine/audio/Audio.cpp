@@ -5,7 +5,6 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/log/Log.h"
-#include "engine/null/NullAudio.h"
 
 namespace yh {
 
@@ -54,17 +53,5 @@ bool AudioDevice::GetFloat(std::string_view name, float& db) const {
 }
 
 float AudioDevice::ClipLength(const AudioClip& clip) const { return clip.length; }
-
-namespace {
-AudioDevice* gInstalled = nullptr;
-}
-
-AudioDevice& Audio() {
-  if (gInstalled) return *gInstalled;
-  static NullAudio silent;
-  return silent;
-}
-
-void SetAudio(AudioDevice* device) { gInstalled = device; }
 
 }  // namespace yh

@@ -104,7 +104,8 @@ class AudioDevice {
 
 // The device the game uses. Until one is installed it is a silent NullAudio,
 // so callers never check for null. Installing does not take ownership; pass
-// nullptr to go back to the silent device.
+// nullptr to go back to the silent device. (Defined in engine/Devices.cpp,
+// where the engine is assembled: this folder knows no backend.)
 AudioDevice& Audio();
 void SetAudio(AudioDevice* device);
 

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 
 namespace yh {
@@ -41,10 +41,15 @@ void MarkFailed() {
 
 }  // namespace
 
-Engine* Component::GetEngine() const {
+SceneHost* Component::Host() const {
   if (node_)
-    if (Engine* e = node_->GetEngine()) return e;
-  return Engine::Current();
+    if (SceneHost* h = node_->Host()) return h;
+  return SceneHost::Current();
+}
+
+Engine* Component::GetEngine() const {
+  SceneHost* host = Host();
+  return host ? &host->GetEngine() : nullptr;
 }
 
 void Component::Update(float) { noUpdate_ = true; }

@@ -31,6 +31,7 @@ namespace yh {
 
 class Node;
 class Engine;
+class SceneHost;
 class Routine;
 
 struct PointerEvent {
@@ -49,7 +50,11 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   Node* GetNode() const { return node_; }
+  // The engine of this component's tree; a detached one's is the current
+  // engine (nullptr: none alive). Host() is the same engine as the scene's
+  // services (engine/scene/SceneHost.h).
   Engine* GetEngine() const;
+  SceneHost* Host() const;
   bool enabled = true;
   bool IsActiveAndEnabled() const;
   LifeRef Life() const { return life_.Ref(); }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Widgets.h"
 
 namespace yh {
@@ -101,9 +102,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
   bool was = child->ActiveInHierarchy();
   Node* raw = child.get();
   child->parent_ = this;
-  Engine* ownEngine = child->engine_;
-  child->engine_ = nullptr;  // only a root carries the engine
-  (void)ownEngine;
+  child->host_ = nullptr;  // only a root carries the engine
   if (index < 0 || index > ChildCount())
     children_.push_back(std::move(child));
   else
@@ -227,13 +226,18 @@ bool Node::IsDescendantOf(const Node* other) const {
   return false;
 }
 
-Engine* Node::GetEngine() const {
+SceneHost* Node::Host() const {
   const Node* n = this;
   while (n->parent_) n = n->parent_;
-  return n->engine_;
+  return n->host_;
 }
 
-bool Node::IsLive() const { return GetEngine() != nullptr; }
+Engine* Node::GetEngine() const {
+  SceneHost* host = Host();
+  return host ? &host->GetEngine() : nullptr;
+}
+
+bool Node::IsLive() const { return Host() != nullptr; }
 
 // --- transform
 

@@ -22,6 +22,7 @@ namespace yh {
 
 class Component;
 class Engine;
+class SceneHost;
 class Graphic;
 class CanvasGroup;
 class TemplateRegistry;
@@ -106,6 +107,8 @@ class Node {
 
   // The engine this node's tree is attached to (nullptr when detached).
   Engine* GetEngine() const;
+  // The same engine as the services the scene code needs (engine/scene/SceneHost.h).
+  SceneHost* Host() const;
 
   // Cached at attach time for the hit test (first of each kind, or nullptr).
   Graphic* FirstGraphic() const { return graphic_; }
@@ -143,7 +146,7 @@ class Node {
   bool active_ = true;
   bool destroyed_ = false;
   Node* parent_ = nullptr;
-  Engine* engine_ = nullptr;  // set on the root by the engine
+  SceneHost* host_ = nullptr;  // set on the root by the engine
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Lifetime life_;

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
 
@@ -42,7 +42,7 @@ void ParticleEmitter::Register(TemplateRegistry& registry) {
     r.Read("sprites", names);
     for (const std::string& full : names) {
       const auto slash = full.find('/');
-      AssetLoader* assets = r.GetEngine() ? r.GetEngine()->Assets() : nullptr;
+      AssetLoader* assets = r.Host() ? r.Host()->Assets() : nullptr;
       if (slash == std::string::npos) {
         Log::Error(r.Where() + ": sprite \"" + full + "\" is not \"Atlas/name\"");
         continue;
@@ -80,7 +80,7 @@ void ParticleEmitter::Register(TemplateRegistry& registry) {
 }
 
 float ParticleEmitter::Draw(Range r) {
-  Engine* engine = GetEngine();
+  SceneHost* engine = Host();
   std::mt19937& g = engine ? engine->Random() : LooseRandom();
   // 24 bits of the generator: the same floats with every standard library.
   const float unit = static_cast<float>(g() >> 8) * (1.0f / 16777216.0f);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ListContent.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 
 namespace yh {
@@ -70,7 +70,7 @@ Node* ScrollList::NewListItem(const std::string& templateName, bool* created) {
     return n;
   }
   Node* content = Content();
-  Engine* engine = GetEngine();
+  SceneHost* engine = Host();
   if (!content || !engine) return nullptr;
   Node* n = engine->Templates().Instantiate(name, content);
   if (!n) {
@@ -88,7 +88,7 @@ void ScrollList::Recycle(Node* row) {
   if (it == templateOf_.end()) {
     // Not one of ours: the factory made it some other way, so we cannot
     // hand it out again.
-    if (Engine* e = GetEngine()) e->Destroy(row);
+    if (SceneHost* e = Host()) e->Destroy(row);
     return;
   }
   row->SetActive(false);

@@ -4,11 +4,10 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "engine/anim/SpriteAnimator.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/ScrollList.h"
 #include "engine/scene/WheelList.h"
 #include "engine/scene/Widgets.h"
@@ -93,8 +92,10 @@ bool ParseVec2(const json& j, Vec2& out) {
 
 // --- FieldReader
 
-FieldReader::FieldReader(const json& object, std::string where, Engine* engine, Node* node, Node* templateRoot)
-    : object_(object), where_(std::move(where)), engine_(engine), node_(node), templateRoot_(templateRoot) {}
+FieldReader::FieldReader(const json& object, std::string where, SceneHost* host, Node* node, Node* templateRoot)
+    : object_(object), where_(std::move(where)), host_(host), node_(node), templateRoot_(templateRoot) {}
+
+Engine* FieldReader::GetEngine() const { return host_ ? &host_->GetEngine() : nullptr; }
 
 FieldReader::~FieldReader() = default;
 
@@ -202,7 +203,7 @@ void FieldReader::ReadSprite(const char* key, std::shared_ptr<const Sprite>& out
   if (slash == std::string::npos || slash == 0 || slash + 1 == s.size())
     return TypeError(key, "a sprite \"Atlas/name\"");
   std::string atlas = s.substr(0, slash), name = s.substr(slash + 1);
-  if (AssetLoader* assets = engine_ ? engine_->Assets() : nullptr) {
+  if (AssetLoader* assets = host_ ? host_->Assets() : nullptr) {
     out = assets->LoadSprite(atlas, name);  // a miss is the loader's to log
   } else {
     // No asset folder (small tests): keep the name so code can still read it.
@@ -348,7 +349,6 @@ void RegisterWidgets(TemplateRegistry& reg) {
     return c;
   });
   ParticleEmitter::Register(reg);
-  SpriteAnimator::Register(reg);
 }
 
 struct PendingComponents {
@@ -458,7 +458,7 @@ class Builder {
 
 // --- TemplateRegistry
 
-TemplateRegistry::TemplateRegistry(Engine& engine) : engine_(engine) { RegisterWidgets(*this); }
+TemplateRegistry::TemplateRegistry(SceneHost& host) : host_(host) { RegisterWidgets(*this); }
 
 TemplateRegistry::~TemplateRegistry() = default;
 
@@ -481,7 +481,7 @@ Node* TemplateRegistry::Instantiate(const std::string& name, Node* parent) {
     auto keep = it->second;  // an Awake may replace the entry
     return Instantiate(*keep, parent, name);
   }
-  AssetLoader* assets = engine_.Assets();
+  AssetLoader* assets = host_.Assets();
   if (!assets) {
     Log::Error("template \"" + name + "\": no asset loader to read it from");
     return nullptr;
@@ -495,7 +495,7 @@ Node* TemplateRegistry::Instantiate(const std::string& name, Node* parent) {
 }
 
 Node* TemplateRegistry::Instantiate(const json& tree, Node* parent, const std::string& name) {
-  if (!parent) parent = &engine_.Root();
+  if (!parent) parent = &host_.Root();
   if (parent->IsDestroyed()) {
     Log::Error("template \"" + name + "\": the parent \"" + parent->PathFromRoot() + "\" is destroyed");
     return nullptr;
@@ -544,7 +544,7 @@ Node* TemplateRegistry::Instantiate(const json& tree, Node* parent, const std::s
         Log::Error(where + ": unknown component type \"" + type + "\"");
         return nullptr;
       }
-      FieldReader reader(obj, where + ": " + type, &engine_, p.node, root.get());
+      FieldReader reader(obj, where + ": " + type, &host_, p.node, root.get());
       std::unique_ptr<Component> c;
       try {
         c = f->second(reader);

@@ -11,8 +11,9 @@
 // is logged with the template name and the node path, the partly built tree
 // is destroyed at once and nullptr is returned: nothing is left attached.
 //
-// Registration is explicit: the engine widgets are registered by the
-// constructor, the game adds its own components from one table at start-up.
+// Registration is explicit: the scene's widgets are registered by the
+// constructor, the engine adds those of the folders above the scene (the
+// sprite animator), the game adds its own components from one table at start-up.
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@
 namespace yh {
 
 class Engine;
+class SceneHost;
 struct Sprite;
 
 // Reads one component's fields from its JSON object. A missing key leaves the
@@ -36,7 +38,7 @@ struct Sprite;
 // error that fails the whole instantiation. Keys nobody read are warned about.
 class FieldReader {
  public:
-  FieldReader(const nlohmann::json& object, std::string where, Engine* engine, Node* node, Node* templateRoot);
+  FieldReader(const nlohmann::json& object, std::string where, SceneHost* host, Node* node, Node* templateRoot);
   ~FieldReader();
   FieldReader(const FieldReader&) = delete;
   FieldReader& operator=(const FieldReader&) = delete;
@@ -63,7 +65,8 @@ class FieldReader {
   // One such field, counted as read (nullptr when absent).
   const nlohmann::json* Take(const char* key) { return Lookup(key); }
   Node* GetNode() const { return node_; }
-  Engine* GetEngine() const { return engine_; }
+  Engine* GetEngine() const;
+  SceneHost* Host() const { return host_; }
   const std::string& Where() const { return where_; }
 
   // Logs `where: message` as an error and fails the instantiation.
@@ -78,7 +81,7 @@ class FieldReader {
 
   const nlohmann::json& object_;
   std::string where_;
-  Engine* engine_;
+  SceneHost* host_;
   Node* node_;
   Node* templateRoot_;
   std::set<std::string, std::less<>> read_;
@@ -90,7 +93,7 @@ class TemplateRegistry {
   // Creates the component and reads its fields.
   using Factory = std::function<std::unique_ptr<Component>(FieldReader&)>;
 
-  explicit TemplateRegistry(Engine& engine);
+  explicit TemplateRegistry(SceneHost& host);
   ~TemplateRegistry();
 
   // Replaces any earlier factory of that type.
@@ -115,7 +118,7 @@ class TemplateRegistry {
   Node* Instantiate(const nlohmann::json& tree, Node* parent, const std::string& name = "<inline>");
 
  private:
-  Engine& engine_;
+  SceneHost& host_;
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> inline_;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ListContent.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 
 namespace yh {
@@ -17,7 +17,7 @@ void WheelList::SetFactory(ItemFactory factory) {
   for (auto& [i, ref] : items_)
     if (Node* n = ref.Get()) {
       n->SetActive(false);
-      if (Engine* e = GetEngine()) e->Destroy(n);
+      if (SceneHost* e = Host()) e->Destroy(n);
     }
   items_.clear();
   Layout();
@@ -58,7 +58,7 @@ void WheelList::Finish(bool notify) {
 
 void WheelList::Layout() {
   Node* content = Content();
-  Engine* engine = GetEngine();
+  SceneHost* engine = Host();
   if (!content || itemSize <= 0) return;
   int reach = static_cast<int>(std::ceil(ViewLength() * 0.5f / itemSize)) + 1;
   int centre = static_cast<int>(std::floor(position_));

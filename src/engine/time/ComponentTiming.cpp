@@ -1,8 +1,8 @@
 // Component's delayed calls and routines, kept here so that the scene library
 // does not need to know the scheduler.
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
@@ -12,10 +12,7 @@ namespace yh {
 namespace {
 
 Scheduler* SchedulerOf(const Component* c) {
-  if (Engine* e = c->GetEngine()) {
-    e->Timers().SetClock(&e->GetClock());
-    return &e->Timers();
-  }
+  if (SceneHost* host = c->Host()) return Scheduler::For(host);
   return Scheduler::Current();
 }
 

@@ -91,6 +91,11 @@ struct Scheduler::Impl {
 
 Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) { Instances().push_back(this); }
 
+Scheduler::Scheduler(const SceneHost* host, const Clock* hostClock) : Scheduler() {
+  host_ = host;
+  hostClock_ = hostClock;
+}
+
 Scheduler::~Scheduler() {
   std::erase(Instances(), this);
   for (auto& e : impl_->routines) {
@@ -100,6 +105,17 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler* Scheduler::Current() { return Instances().empty() ? nullptr : Instances().back(); }
+
+Scheduler* Scheduler::For(const SceneHost* host) {
+  if (!host) return nullptr;
+  const auto& all = Instances();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if ((*it)->host_ == host) {
+      (*it)->SetClock((*it)->hostClock_);
+      return *it;
+    }
+  return nullptr;
+}
 
 double Scheduler::Time() const { return clock_ ? clock_->Time() : gameNow_; }
 double Scheduler::RealTime() const { return clock_ ? clock_->RealTimeSinceStartup() : realNow_; }

@@ -18,16 +18,22 @@ namespace yh {
 
 class Routine;
 class Clock;
+class SceneHost;
 
 class Scheduler {
  public:
   Scheduler();
+  // The scheduler of an engine (host): For(host) finds it, and it follows
+  // hostClock from the first call or routine an owner of that engine makes.
+  Scheduler(const SceneHost* host, const Clock* hostClock);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
   // The most recently created scheduler still alive (for owners with no engine).
   static Scheduler* Current();
+  // The scheduler serving host, on the host's clock (nullptr: none).
+  static Scheduler* For(const SceneHost* host);
 
   void Update(float dt) { Update(dt, dt); }
   // realDt keeps running while the game is paused (WaitRealtime).
@@ -68,6 +74,8 @@ class Scheduler {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   const Clock* clock_ = nullptr;
+  const SceneHost* host_ = nullptr;
+  const Clock* hostClock_ = nullptr;
   double gameNow_ = 0;
   double realNow_ = 0;
 };
