@@ -1,7 +1,8 @@
-# The layers (docs/architecture.md): what each library may include is held
-# by the compiler (each library's include path shows only its own and the
-# lower layers' folders) and by a scan of every include, which also covers
-# headers nothing compiles yet and refuses a cycle.
+# The layers (docs/architecture.md): what each library (and each part of the
+# engine) may include is held by the compiler (each one's include path shows
+# only its own and the lower layers' folders) and by a scan of every include,
+# which also covers headers nothing compiles yet and refuses a cycle, between
+# libraries and between folders.
 find_program(YOUHE_LAYERS_PYTHON3 python3)
 if(YOUHE_LAYERS_PYTHON3)
   add_test(NAME layers_includes_one_way
@@ -28,7 +29,20 @@ set(_probes
   "yh_minigames|engine/sdl/SdlVideo.h|refused"
   "yh_engine_sdl|engine/sdl/SdlVideo.h|ok"
   "yh_game|autoplay/Soak.h|refused"
-  "yh_autoplay|game/GameApp.h|ok")
+  "yh_autoplay|game/GameApp.h|ok"
+  # Inside the engine: a folder sees only the folders below it, and none of
+  # them the engine itself.
+  "yh_engine_scene|engine/Engine.h|refused"
+  "yh_engine_scene|engine/anim/TweenManager.h|refused"
+  "yh_engine_scene|engine/scene/SceneHost.h|ok"
+  "yh_engine_anim|engine/scene/Template.h|ok"
+  "yh_engine_time|engine/anim/TweenManager.h|refused"
+  "yh_engine_text|engine/scene/Widgets.h|refused"
+  "yh_engine_audio|engine/null/NullAudio.h|refused"
+  "yh_engine_core|engine/bus/Bus.h|refused"
+  "yh_engine_log|engine/core/Math.h|refused"
+  "yh_engine|engine/null/NullAudio.h|ok"
+  "yh_engine_sdl|engine/Engine.h|ok")
 foreach(p IN LISTS _probes)
   string(REPLACE "|" ";" p "${p}")
   list(GET p 0 lib)

@@ -9,10 +9,14 @@ every quoted include of the libraries' sources and headers, then refuses:
   sideways include; the compiler refuses it too, but only in the files it
   compiles, and a header nobody includes yet is never compiled);
 - an include that climbs with "..";
-- a cycle in the folder-level include graph (folders of one library count
-  as one node: they build together).
+- a cycle between libraries (or parts: the engine's folders are parts of
+  one library, each with its own include path);
+- a cycle in the folder-level include graph at depth 2 ("engine/scene",
+  "content/check", "stage"), inside a library too.
 
-    check_layers.py LAYERS_TXT PROJECT_ROOT
+With --graph it prints that folder graph and its cycles instead.
+
+    check_layers.py [--graph] LAYERS_TXT PROJECT_ROOT
 """
 import os
 import re
@@ -85,6 +89,39 @@ def find_cycle(edges):
     return None
 
 
+def folder_node(path, depth=2):
+    """The folder-graph node of a file named as sources name it
+    ("engine/scene/Node.h" -> "engine/scene", "stage/X.h" -> "stage")."""
+    parts = path.split('/')[:-1]
+    return '/'.join(parts[:depth])
+
+
+def folder_graph(layers, root, depth=2):
+    """{folder: {folder: [file: "include", ...]}} over the libraries' files,
+    includes of files beside the includer left out."""
+    graph = {}
+    for _, (own, _) in sorted(layers.items()):
+        for d in own:
+            for dirpath, _, files in os.walk(os.path.join(root, d)):
+                for f in sorted(files):
+                    if not f.endswith(('.h', '.hpp', '.cpp')):
+                        continue
+                    path = os.path.relpath(os.path.join(dirpath, f), root).replace(os.sep, '/')
+                    if owner(path, layers)[1] != d:
+                        continue  # counted with its own (deeper) folder
+                    a = folder_node(include_name(path), depth)
+                    with open(os.path.join(root, path), encoding='utf-8', errors='replace') as fh:
+                        text = fh.read()
+                    for m in INCLUDE.finditer(text):
+                        inc = m.group(1)
+                        if '/' not in inc:
+                            continue
+                        b = folder_node(inc, depth)
+                        if b and b != a:
+                            graph.setdefault(a, {}).setdefault(b, []).append(f'{path}: "{inc}"')
+    return graph
+
+
 def check(layers, root):
     """The findings, one line each; none when the layers hold."""
     findings = []
@@ -123,15 +160,34 @@ def check(layers, root):
     cycle = find_cycle(edges)
     if cycle:
         findings.append('the include graph has a cycle: ' + ' -> '.join(cycle))
+    graph = folder_graph(layers, root)
+    cycle = find_cycle({a: set(b) for a, b in graph.items()})
+    if cycle:
+        steps = [f'{a} -> {b} ({graph[a][b][0]})' for a, b in zip(cycle, cycle[1:])]
+        findings.append('the folder include graph has a cycle: ' + '; '.join(steps))
     return findings
 
 
+def print_graph(layers, root):
+    graph = folder_graph(layers, root)
+    for a in sorted(graph):
+        print(f'{a} -> ' + ', '.join(f'{b} ({len(graph[a][b])})' for b in sorted(graph[a])))
+    cycle = find_cycle({a: set(b) for a, b in graph.items()})
+    print('cycle: ' + ' -> '.join(cycle) if cycle else 'no cycle')
+
+
 def main(argv):
+    graph = argv[1:2] == ['--graph']
+    if graph:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     with open(argv[1], encoding='utf-8') as fh:
         layers = read_layers(fh.read())
+    if graph:
+        print_graph(layers, argv[2])
+        return 0
     findings = check(layers, argv[2])
     for f in findings:
         print(f)

@@ -8,11 +8,11 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextAlign.h"
 
 namespace yh {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // Anything the hit test can stop at.
 class Graphic : public Component {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/scene/Widgets.h"
+#include "engine/text/TextAlign.h"
 #include "engine/text/Utf8.h"
 
 namespace yh {

@@ -26,7 +26,7 @@
 
 namespace yh {
 
-enum class TextAlign;  // engine/scene/Widgets.h
+enum class TextAlign;  // engine/text/TextAlign.h
 
 struct TextSettings {
   float width = 0;   // wrapping width; 0 or less: no wrapping
