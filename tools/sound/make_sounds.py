@@ -787,9 +787,45 @@ def a_hall(j):  # a big empty room with an old projector somewhere in it
     return j.loop_fold(j.mix([air, hum], "reverb 90 60 100"), L)
 
 
+def croak(j, at, f=95.0, gain=1.0):
+    """A toad somewhere far off: a short rasping burst, low and throaty."""
+    return [j.tone(0.45, f"sawtooth {f:.0f}:{f * 0.9:.0f}", "tremolo 26 90 bandpass 420 300 fade q 0.04 0.45 0.2", at, 0.9 * gain),
+            j.tone(0.45, f"square {f * 2:.0f}:{f * 1.8:.0f}", "tremolo 26 90 lowpass 700 fade q 0.04 0.45 0.2", at, 0.25 * gain)]
+
+
+def a_mountain(j):  # the mountain at night: wind in the pines, and far off, now and then, a toad
+    # The beds run the loop's length exactly, so that only the reverb's ring
+    # folds back onto the start and the loop point keeps its level.
+    L = AMB_LEN
+    low = j.tone(L, "brownnoise", "lowpass 380 tremolo 0.06 75", 0, 0.85)
+    pines = j.tone(L, "pinknoise", "bandpass 1600 1200 tremolo 0.09 80", 0, 0.18)
+    r = random.Random("amb-mountain")
+    calls = []
+    for _ in range(5):
+        t = r.uniform(2, L - 4)
+        f = r.uniform(82, 104)
+        for k in range(r.choice((2, 3))):
+            calls += croak(j, t + k * 0.62, f, 0.55 - k * 0.08)
+    return j.loop_fold(j.mix([low, pines] + calls, "reverb 85 50 100"), L)
+
+
+def a_pool(j):  # the black pool behind the temple: still water, slow drips, something breathing in it
+    L = AMB_LEN
+    still = j.tone(L, "brownnoise", "lowpass 260", 0, 0.5)
+    breath = j.tone(L, "brownnoise", "lowpass 140 tremolo 0.16 95", 0, 0.7)
+    r = random.Random("amb-pool")
+    drips = []
+    for _ in range(9):
+        drips += drop(j, r.uniform(0.5, L - 1), r.uniform(500, 900), 0.22)
+    calls = []
+    for _ in range(2):
+        calls += croak(j, r.uniform(4, L - 4), r.uniform(70, 80), 0.7)
+    return j.loop_fold(j.mix([still, breath] + drips + calls, "reverb 75 50 100"), L)
+
+
 AMBIENCES = {
     "AmbRiver": a_river, "AmbWind": a_wind, "AmbHouse": a_house, "AmbStove": a_stove,
-    "AmbSnow": a_snow, "AmbTemple": a_temple, "AmbHall": a_hall,
+    "AmbSnow": a_snow, "AmbTemple": a_temple, "AmbHall": a_hall, "AmbMountain": a_mountain, "AmbPool": a_pool,
 }
 
 
