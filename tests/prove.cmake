@@ -13,7 +13,7 @@ set(_witness ${CMAKE_BINARY_DIR}/prove_witness/chapter1)
 # of its findings and witnesses still start at the chapter's start.
 add_test(NAME prove_chapter1
          COMMAND ${CMAKE_COMMAND} -E env YOUHE_PROVE_PROGRESS=1
-                 $<TARGET_FILE:youhe-tool> prove --after ${CMAKE_CURRENT_SOURCE_DIR}/play/chapter1.play:476
+                 $<TARGET_FILE:youhe-tool> prove --after ${CMAKE_CURRENT_SOURCE_DIR}/play/chapter1.play:479
                  --jobs 2 --assets ${PROJECT_SOURCE_DIR}/assets
                  --known ${CMAKE_CURRENT_SOURCE_DIR}/prove/chapter1.known --witness ${_witness})
 set_tests_properties(prove_chapter1 PROPERTIES TIMEOUT 1800 FIXTURES_SETUP prove_witness_chapter1 PROCESSORS 2)

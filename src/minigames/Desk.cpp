@@ -275,6 +275,10 @@ void DeskObjGame::OnEmptyPhoto03Click() { PutPhotoIn(3); }
 
 void DeskObjGame::TakePhotoOut(int frame) {
   if (Busy() || !On(kSwitchTapeCut)) return;
+  // Once the photos hang swapped and the story has taken that step, they
+  // stay: a photo taken out then would be carried out of the chapter.
+  if (Progress() >= kProgressSwapped && On(kSwitchSwapped) && On(kSwitchFrame2Filled) && On(kSwitchFrame3Filled))
+    return;
   SetBusy(true);
   Button* photo = frame == 2 ? photo02 : photo03;
   Show(frame == 2 ? emptyPhoto02 : emptyPhoto03, true);

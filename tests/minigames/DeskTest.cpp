@@ -197,6 +197,46 @@ TEST_F(DeskPanel, PhotosPutBackSwappedCompleteTheStepOnlyWithBothFramesFilled) {
   }
 }
 
+// Once the swap has made its story step, the photos stay where they hang:
+// taken out again, one would be left in the bag at the chapter's end. Hung
+// the first way round they still come out, whatever the step.
+TEST_F(DeskPanel, TheSwappedPhotosStayOnceTheirStepIsTaken) {
+  struct Case {
+    const char* what;
+    int progress;
+    bool swapped;
+    bool comesOut;
+  };
+  const Case cases[] = {
+      {"just swapped", 27, true, false},
+      {"the story has moved on", 33, true, false},
+      {"hung the first way, later", 33, false, true},
+      {"swapped before the tape's step was written", 25, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open([&c](SaveData& s) {
+      PhotoWallStart(s);
+      s.switchList.Set(D::kSwitchTapeCut, true);
+      s.switchList.Set(D::kSwitchFirstOrder, !c.swapped);
+      s.switchList.Set(D::kSwitchSwapped, c.swapped);
+      s.variableList.Set(5, c.progress);
+    });
+    for (Button* photo : {panel->photo02, panel->photo03}) {
+      if (!Shown(photo)) continue;
+      TapWith(-1, photo);
+    }
+    const int out = game->ItemCount(D::kItemBoyPhoto) + game->ItemCount(D::kItemGirlPhoto);
+    EXPECT_EQ(out, c.comesOut ? 2 : 0);
+    EXPECT_EQ(game->Switch(D::kSwitchFrame2Filled), !c.comesOut);
+    EXPECT_EQ(game->Switch(D::kSwitchFrame3Filled), !c.comesOut);
+    EXPECT_EQ(Shown(panel->photo02), !c.comesOut);
+    EXPECT_EQ(game->Variable(5), c.progress);
+    desk.reset();
+    game = nullptr;
+  }
+}
+
 // Reopened after the swap, the frames show the pictures the switches say,
 // and taking them out again gives back the right photo.
 TEST_F(DeskPanel, TheSwappedWallIsRebuiltFromTheSwitches) {

@@ -72,9 +72,8 @@ def build(c):
                  set_sw={23: False, 0: True, 99: True, 95: True, 96: True, 97: True, 98: True})
     c.small_map(1, autos=[1], exits=[2])
     # The prologue panel's stick takes the flowers; this record only names it
-    # for the flowers' "targetIndex" and sits on no map.
-    g(1198, ["竹竿上绑着白纸。"])
-    me(c, 1199, (0, 0), ("pole", 60, 300), text=1198, item=True)
+    # for the flowers' "targetIndex" and sits on no map, so it says nothing.
+    me(c, 1199, (0, 0), ("pole", 60, 300), text=0, item=True)
     c.map(1000, light=1000)
 
     # === map 1001 渡口 =====================================================
@@ -87,7 +86,7 @@ def build(c):
     c.phone_event(1002, 1002, sw=[1], var={5: (1, EQ)}, set_sw={2: True, 149: True, 100: True, 101: True,
                                                                   103: True, 106: True},
                   set_var={5: (2, SET)})
-    c.auto_event(300, 1005, sw=[149], set_sw={149: False}, tips=(1, 0))
+    c.auto_event(300, 1005, sw=[149], set_sw={149: False})
     scenery(c, 1001, (200, -120), ("lamp", 140, 200), 1006, sw=[95])
     scenery(c, 1002, (-140, -330), ("boat", 300, 150), 1007, sw=[96])
     scenery(c, 1003, (-250, 40), ("stone", 130, 220), 1008, sw=[97])
@@ -110,13 +109,12 @@ def build(c):
              144: True, 145: True, 146: True, 148: True, 214: True, 219: True, 220: True, 221: True, 222: True, 314: True,
              267: True, 268: True, 269: True, 271: True, 273: True, 274: True, 275: True, 276: True, 290: True,
              319: True, 321: True, 322: True, 297: True, 298: True}
-    me(c, 1009, (0, -40), ("gate", 300, 420), text=1013, sw=[101, 2], set_sw=house, to=1003)
+    me(c, 1009, (0, -40), ("gate", 300, 420), text=1013, sw=[101, 2], set_sw=house, to=1003, tips=(1, 0))
     arrow(c, 1010, (0, -560), 1001, DOWN)
     arrow(c, 1011, (0, 120), 1003, UP, sw=[3])
     c.map(1002, autos=[*PHONE_CLOSE], events=[1006, 1007, 1008, 1009, 1010, 1011], light=1002)
 
     # === map 1003 天井 =====================================================
-    g(1014, ["一口大水缸，缸盖被铁链缠着。"])
     g(1015, ["缸里的水满了。", "水面上漂着一层灰，灰里有根长头发。"])
     g(1016, ["水龙头是干的。", "拧到底，只有一声空响。"])
     g(1017, ["水龙头咳了两声，流出水来。", "接了一瓢。水冰得扎手。"])
@@ -175,7 +173,7 @@ def build(c):
                          224: True, 225: True, 226: True, 227: True},
                  set_var={5: (7, SET), 7: (1, SET)})
     c.auto_event(30, 1036, sw=[282], set_sw={282: False})
-    c.auto_event(12, 1037, sw=[412], bgm="3", tips=(22, 0),
+    c.auto_event(12, 1037, sw=[412], bgm="3",
                  set_sw={412: False, 407: True, 408: True, 409: True, 189: True, 196: True},
                  set_var={5: (30, SET)})
     court = [1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028,
@@ -197,20 +195,21 @@ def build(c):
     scenery(c, 1035, (210, 120), ("woodpile", 260, 300), 1046, sw=[220])
     scenery(c, 1036, (-230, 330), ("oil_lamp", 90, 140), 1048, sw=[221])
     scenery(c, 1037, (170, -330), ("rathole", 160, 110), 1040, sw=[222], var={5: (12, LE)})
-    # The rat hole answers from the diary on; after the ghost it is gone
-    # until the hell money burns.
-    # Shown by switches alone: a change of variable 5 re-shows an object by its
-    # variables without looking at its switches, so a variable here would
-    # bring the hole back after the face took it (314 off). 206 (the diary's
-    # photo taken) is what variable 5 = 13 meant: not before the diary.
-    me(c, 1038, (170, -330), ("rathole", 160, 110), text=0, sw=[314, 206], panel=5)
+    # The rat hole answers from the diary on (206, the diary's photo taken,
+    # with variable 5 = 13); the ghost takes it (314 off). The hole the hell
+    # money opens again (314 on, 12) is another object, 1141: the first one
+    # stays gone, since the story moves variable 5 on from 13 with the ghost.
+    # (A change of variable 5 re-shows an object by its variables alone, but
+    # only while its comparison holds: = 13 never holds again.)
+    me(c, 1038, (170, -330), ("rathole", 160, 110), text=0, sw=[314, 206], var={5: (13, EQ)}, panel=5)
+    me(c, 1141, (170, -330), ("rathole", 160, 110), text=0, sw=[314, 12], panel=5)
     scenery(c, 1039, (170, -330), ("rathole_sealed", 160, 110), 1041, sw=[374])
     scenery(c, 1040, (40, 40), ("scratches", 120, 160), 1049, sw=[176])
     arrow(c, 1041, (0, -560), 1003, DOWN)
     c.auto_event(6, 1042, sw=[374], var={5: (13, EQ)},
                  set_sw={163: True, 176: True, 235: True}, set_var={5: (14, SET), 6: (1, ADD), 7: (3, SET)})
     # The block comes before the pliers so that the pliers lie on it and take the tap.
-    c.map(1006, autos=[6, *PHONE_CLOSE], events=[1034, 1033, 1035, 1036, 1037, 1038, 1039, 1040, 1041],
+    c.map(1006, autos=[6, *PHONE_CLOSE], events=[1034, 1033, 1035, 1036, 1037, 1038, 1141, 1039, 1040, 1041],
           light=1006)
 
     # === map 1004 堂屋 =====================================================
@@ -241,7 +240,7 @@ def build(c):
     g(1091, ["镜框蒙着一层水汽。", "像有人踮着脚，对着它哈过气。"])
     scenery(c, 1042, (0, 240), ("portrait", 200, 260), 1050, sw=[123], var={5: (17, LE)})
     me(c, 1043, (0, 40), ("incense", 180, 160), text=1051, sw=[124], var={1: (0, EQ)}, set_sw={5: True},
-       set_var={1: (1, ADD)}, tips=(2, 1))
+       set_var={1: (1, ADD)})
     for n, grp in enumerate((1052, 1053, 1054, 1055, 1056), start=1):
         scenery(c, 1043 + n, (0, 40), ("incense%d" % n, 180, 160), grp, sw=[5], var={1: (n, EQ)})
     # The tablet answers the newspaper photo only at its step, and only once
@@ -270,13 +269,14 @@ def build(c):
     hall = [1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058,
             1059, 1060, 1061, 1062, 1063, 1064, 1065]
     g(1092, [(VOICE, "四……", 0)])
+    g(1167, ["香炉里又多了一炷香。", "我只点过一炷。"])
+    c.auto_event(34, 1167, sw=[5, 156], set_sw={156: False}, set_var={1: (1, ADD)})
     c.auto_event(26, 1092, sw=[14], var={7: (3, EQ)}, set_sw={165: True, 177: True}, set_var={7: (4, SET)})
     c.auto_event(7, 1063, sw=[14], var={5: (17, EQ)}, image=3, set_sw={15: True, 132: True},
-                 set_var={5: (18, SET), 6: (1, ADD)}, tips=(11, 0))
+                 set_var={5: (18, SET), 6: (1, ADD)})
     c.auto_event(27, 1066, sw=[132], set_sw={132: False})
-    c.auto_event(10, 1071, sw=[346], set_sw={346: False, 169: True, 184: True}, set_var={7: (6, SET)},
-                 tips=(13, 0))
-    c.map(1004, autos=[26, 7, 27, 10, *PHONE_CLOSE], events=hall, light=1004)
+    c.auto_event(10, 1071, sw=[346], set_sw={346: False, 169: True, 184: True}, set_var={7: (6, SET)})
+    c.map(1004, autos=[34, 26, 7, 27, 10, *PHONE_CLOSE], events=hall, light=1004)
 
     # === map 1005 厨房 =====================================================
     g(1093, ["一碗汤，还是温的。", (ZY, "妈走了十四年了。"), (ZY, "谁煮的？", 2), "……把汤倒了。",
@@ -293,7 +293,6 @@ def build(c):
     g(1103, ["米缸。米下面埋着一只小碗。", "碗沿有个缺口。"])
     g(1104, ["筷笼里插着五双筷子。", "四双是大人的，一双是孩子的。"])
     g(1105, ["灶边多了一只小碗。", "碗里盛着一勺汤，还冒着热气。"])
-    g(1106, ["碗柜。门缝里能看见一摞碗。"])
     me(c, 1004, (-30, -150), ("soup", 150, 110), text=1093, sw=[131], var={13: (0, EQ)}, get={124: 1},
        set_sw={6: True, 7: True, 236: True}, set_var={13: (1, SET)}, tips=(2, 1))
     scenery(c, 1066, (-30, -150), ("bowl_empty", 150, 110), 1094, sw=[6], var={13: (1, EQ)})
@@ -302,7 +301,7 @@ def build(c):
        set_sw={134: False, 10: True, 238: True})
     scenery(c, 1069, (60, 520), ("beam_mark", 80, 60), 1097, sw=[135, 10])
     me(c, 1070, (210, -60), ("rag", 130, 80), text=1096, sw=[136], get={121: 1},
-       set_sw={136: False, 11: True, 239: True})
+       set_sw={136: False, 11: True, 239: True}, tips=(13, 0))
     scenery(c, 1071, (210, -150), ("stove", 260, 200), 1098, sw=[137])
     scenery(c, 1072, (300, 260), ("apron", 100, 220), 1099, sw=[141])
     scenery(c, 1073, (150, 350), ("kitchengod", 130, 170), 1100, sw=[142])
@@ -337,7 +336,6 @@ def build(c):
     g(1123, ["窗边的小板凳被拉出来了。", "刚才还靠着墙。"])
     g(1124, ["玻璃柜上有个小手印。", "是从里面按上去的。"])
     g(1125, [(VOICE, "七……", 0), "声音是从窗外传来的。窗外是墙。"], "女孩笑")
-    g(1126, ["小床。被子叠得方方正正。"])
     me(c, 1080, (-260, 180), ("doorframe", 90, 420), text=1107, sw=[223], var={5: (7, EQ)},
        set_sw={204: True, 240: True}, set_var={5: (8, SET)}, tips=(5, 0))
     scenery(c, 1081, (-260, 180), ("doorframe", 90, 420), 1108, sw=[204])
@@ -345,7 +343,7 @@ def build(c):
        set_sw={205: True, 243: True}, set_var={5: (9, SET)}, tips=(5, 1))
     scenery(c, 1083, (-80, 380), ("calendar", 130, 180), 1110, sw=[205])
     me(c, 1084, (120, -260), ("bed", 330, 220), text=1112, sw=[225], var={5: (9, EQ)},
-       set_sw={208: True, 212: True, 244: True}, set_var={5: (10, SET)})
+       set_sw={208: True, 212: True, 244: True}, set_var={5: (10, SET)}, tips=(31, 0))
     # The diary itself: the opening at step 10 is the step to 11.
     me(c, 1085, (120, -260), ("bed", 330, 220), text=0, sw=[208], var={5: (10, EQ)}, set_var={5: (11, SET)},
        panel=3)
@@ -378,7 +376,10 @@ def build(c):
 
     # Message 1003 arrives when the diary's photo is taken.
     g(1127, ["「你姐姐的脸，在爸的抽屉里。」", (ZY, "……爸的抽屉。"), (ZY, "他的书桌抽屉，从来都是锁着的。")])
-    c.phone_event(1003, 1003, sw=[155], set_sw={155: False, 150: True, 254: True}, set_var={1: (1, ADD)})
+    # The stick the message lights is added in the hall (auto 34) once the
+    # first stick burns: variable 1 counts the sticks from the first one on,
+    # so the first can be lit before or after the diary.
+    c.phone_event(1003, 1003, sw=[155], set_sw={155: False, 150: True, 254: True, 156: True})
     c.auto_event(301, 1127, sw=[150], set_sw={150: False}, tips=(6, 2))
 
     # === map 1007 书房 =====================================================
@@ -406,7 +407,7 @@ def build(c):
                  tips=(12, 0))
     c.auto_event(29, 1129, sw=[265], set_sw={265: False, 285: True, 286: True, 323: True, 325: True,
                                                    326: True})
-    c.auto_event(11, 1130, sw=[383], var={5: (27, EQ)}, tips=(20, 0),
+    c.auto_event(11, 1130, sw=[383], var={5: (27, EQ)}, tips=(19, 0),
                  set_sw={282: True, 280: True, 179: True, 187: True, 194: True, 277: True, 278: True, 279: True,
                          352: True, 355: True, 356: True, 357: True},
                  set_var={5: (28, SET), 7: (8, SET), 1: (1, ADD)})
@@ -418,7 +419,8 @@ def build(c):
     g(1140, ["积水里映出一个撑伞的小人。", "回头看，巷子里什么都没有。"])
     g(1141, ["墙根用粉笔画着跳房子的格子。", "格子画到九，第十格是空的。"])
     arrow(c, 1110, (0, -560), 1003, DOWN)
-    arrow(c, 1111, (-200, 300), 1010, UP, sw=[401])
+    # The way to the screening hall ends the step its hint page explains.
+    c.map_event(1111, (-200, 300), arrow=True, rot=UP, sw=[401], to=1010, tips=(22, 0))
     arrow(c, 1112, (200, 300), 1011, UP, sw=[413])
     scenery(c, 1113, (230, 120), ("lanelamp", 100, 260), 1166, sw=[402])
     scenery(c, 1114, (-230, 40), ("posters", 200, 300), 1139, sw=[403])
@@ -438,7 +440,7 @@ def build(c):
     g(1149, ["黑色的小门。", "门缝里有光，一闪一闪，像在放电影。"])
     arrow(c, 1117, (0, -560), 1009, DOWN)
     me(c, 1118, (180, 330), ("projector", 180, 170), text=1142, act=1143, item=True, sw=[407], var={5: (30, EQ)},
-       lost={116: 1}, set_sw={17: True, 255: False, 256: True}, set_var={5: (31, SET)}, tips=(23, 0), panel=16)
+       lost={116: 1}, set_sw={17: True, 255: False, 256: True}, set_var={5: (31, SET)}, tips=(22, 1), panel=16)
     me(c, 1119, (180, 330), ("projector", 180, 170), text=0, sw=[17], var={5: (31, GE)}, panel=16)
     me(c, 1120, (-200, 330), ("logbook", 110, 90), text=0, sw=[408], panel=18)
     # The door stays shut until the projector runs (17, the lens fitted, set
@@ -450,7 +452,7 @@ def build(c):
     scenery(c, 1123, (0, 120), ("screen_money", 380, 240), 1145, sw=[406])
     scenery(c, 1124, (-60, -360), ("mitten", 80, 60), 1146, sw=[188])
     scenery(c, 1125, (150, 40), ("screen_hand", 60, 60), 1147, sw=[198])
-    c.auto_event(13, 1148, sw=[413], var={5: (31, EQ)}, tips=(24, 0),
+    c.auto_event(13, 1148, sw=[413], var={5: (31, EQ)}, tips=(23, 0),
                  set_sw={375: True, 18: True, 181: True, 188: True, 198: True, 190: True, 362: True, 258: True,
                          260: True},
                  set_var={5: (32, SET), 7: (9, SET), 6: (1, ADD)})
@@ -470,13 +472,12 @@ def build(c):
     g(1158, ["娘娘脚下放着一只红棉鞋。", "和水缸里冲出来的那只，是一对。"])
     g(1159, ["香炉里插满了烧尽的香。", "每一根都是拦腰折断的。"])
     g(1160, ["匾上写着：有求必应。"])
-    g(1161, ["墙上挂着一个相框，照片碎成了九块。"])
     arrow(c, 1126, (0, -560), 1009, DOWN)
     me(c, 1127, (-240, 260), ("templephoto", 170, 170), text=0, sw=[266], panel=14)
     scenery(c, 1128, (0, 160), ("goddess", 260, 420), 1151, sw=[365], var={5: (35, LE)})
     me(c, 1129, (0, 160), ("goddess", 260, 420), text=1152, act=1153, item=True, sw=[365], var={5: (36, EQ)},
        lost={17: 1}, set_sw={400: False, 401: False, 20: True, 21: True, 385: True, 200: True, 202: True},
-       set_var={5: (37, SET)}, tips=(29, 0))
+       set_var={5: (37, SET)}, tips=(28, 0))
     scenery(c, 1130, (0, 160), ("goddess_band", 260, 420), 1155, sw=[20])
     scenery(c, 1131, (230, -200), ("fortunetable", 220, 160), 1156, sw=[366])
     scenery(c, 1132, (-240, 260), ("templephoto_done", 170, 170), 1157, sw=[381])
@@ -494,7 +495,7 @@ def build(c):
     # Message 1004 arrives when the temple photo is whole.
     g(1162, ["「下雪了。你姐姐说她冷。回家，给她开门。」", (ZY, "……姐。"), (ZY, "我这就回去。")])
     c.phone_event(1004, 1004, sw=[363], set_sw={363: False, 151: True}, set_var={5: (36, SET), 1: (1, ADD)})
-    c.auto_event(302, 1162, sw=[151], set_sw={151: False}, tips=(28, 0))
+    c.auto_event(302, 1162, sw=[151], set_sw={151: False}, tips=(27, 0))
 
     # === map 1012 雪中老宅 =================================================
     g(1163, ["门口的雪地上，坐着一个小小的影子。", "走近了，影子就不见了。"])
@@ -504,7 +505,7 @@ def build(c):
     # Stays open from step 37 on, so the ending can be opened again after a
     # return to the title.
     me(c, 1138, (0, -60), ("snowgate", 300, 420), text=1163, sw=[20], var={5: (37, GE)},
-       set_sw={22: True, 192: True}, set_var={5: (38, SET), 7: (10, SET)}, panel=17)
+       set_sw={22: True, 192: True}, set_var={5: (38, SET), 7: (10, SET)}, tips=(29, 0), panel=17)
     scenery(c, 1139, (-40, -330), ("snowprints", 160, 110), 1164, sw=[202])
     scenery(c, 1140, (0, 330), ("lanterns_snow", 520, 180), 1165, sw=[100])
     c.map(1012, autos=[*PHONE_CLOSE], events=[1137, 1138, 1139, 1140], light=1012)
@@ -557,6 +558,9 @@ STORY_NUMBERS = ([1002, 1003] + list(range(1005, 1010)) + list(range(1011, 1024)
                  [1044, 1046] + list(range(1048, 1059)) + [1061, 1062, 1063, 1066, 1067, 1071, 1075, 1076] +
                  list(range(18, 27)))
 REMARKS_FIRST = 100
+# Remarks no object says any more keep their numbers unused, so that the
+# remarks after them keep theirs (translations and tests name them).
+RETIRED_REMARKS = {1014, 1106, 1126, 1161, 1198}
 
 
 def final_group_numbers(c):
@@ -569,8 +573,12 @@ def final_group_numbers(c):
     free = iter(STORY_NUMBERS)
     remark = REMARKS_FIRST
     mapping = {}
-    for n in sorted(c.groups):
+    for n in sorted(set(c.groups) | RETIRED_REMARKS):
         if n in FIXED_GROUPS:
+            continue
+        if n in RETIRED_REMARKS:
+            assert n not in c.groups, f"group {n} is retired"
+            remark += 1
             continue
         if n in story:
             mapping[n] = next(free)
@@ -593,7 +601,7 @@ def items(c):
     it(102, "铜钱", "一枚老铜钱，拴着褪色的红绳。是压岁钱。", "西屋柜顶的存钱罐，投币口糊着红纸。", [1088])
     it(104, "裁纸刀", "密码箱里的裁纸刀，刀口很利。", "书桌上相框缠着黑胶带：用刀割开。", [1100])
     it(110, "全家福", "一家四口站在这座院子门前。她的眼睛睁得太大了。", "书房照片墙的第四个相框是空的。", [1100])
-    it(111, "铁钩", "厨房梁上挂腊肉的铁钩，钩尖挂着一丝红线。", "柴房的老鼠洞深处有枚小铜钱，用铁钩勾出来。", [1038])
+    it(111, "铁钩", "厨房梁上挂腊肉的铁钩，钩尖挂着一丝红线。", "柴房的老鼠洞深处有枚小铜钱，用铁钩勾出来。", [1038, 1141])
     it(113, "剪报照片", "从旧报纸上剪下的照片：这座院子的大门，门口有一团黑影。", "堂屋遗像后的牌位蒙着黑布。", [1050])
     it(114, "镇纸石", "书桌上的镇纸，冰凉，沉手。", "西屋窗上的霜玻璃，用石头砸开。", [1091])
     it(115, "冥币", "一沓冥币，面额大得吓人。", "天井的火盆在冒烟，把冥币烧给她。", [1025])
@@ -610,18 +618,22 @@ def items(c):
 
 
 def hints(c):
+    """Map records are searched from the highest number down, so a record
+    numbered above the map records of its chapter bounds its step exactly.
+    Each page is unlocked by the event that ends the step it explains."""
     h = c.hint
     h(30, [300], ["纸花还给河"], var={5: (0, EQ)})
     h(1, [10], ["回家"], var={5: (1, GE)})
-    h(2, [20, 21], ["柴房的铁钳", "厨房的汤"], var={5: (3, GE)})
-    h(3, [30], ["水缸的水管"], var={5: (4, GE)})
-    h(4, [40, 41], ["接一瓢水", "西屋"], var={5: (6, GE)})
-    h(5, [50, 51], ["门框", "挂历"], var={5: (8, GE)})
-    h(6, [60, 61, 62], ["日记的密码", "血手印", "照片"], var={5: (11, GE)})
+    h(2, [20, 21], ["柴房的铁钳", "厨房的汤"], var={5: (2, GE)}, sw={3: True})
+    h(3, [30], ["水缸的水管"], var={5: (3, GE)})
+    h(4, [40, 41], ["接一瓢水", "西屋"], var={5: (5, GE)})
+    h(5, [50, 51], ["门框", "挂历"], var={5: (7, GE)})
+    h(31, [310], ["枕头底下"], var={5: (9, EQ)})
+    h(6, [60, 61, 62], ["日记的密码", "血手印", "照片"], var={5: (10, GE)})
     h(7, [70], ["火盆"], var={5: (14, GE)})
     h(8, [80, 81], ["灰里的钥匙", "洞里的铜钱"], var={5: (15, GE)})
     h(9, [90], ["报纸上的照片"], var={5: (16, GE)})
-    h(10, [100], ["牌位"], var={5: (17, GE)})
+    h(10, [100], ["牌位"], var={5: (16, GE)}, sw={306: True})
     h(11, [110, 111], ["存钱罐", "女儿娃娃"], var={5: (18, GE)})
     h(12, [120], ["第四个相框"], var={5: (21, GE)})
     h(13, [130, 131], ["抹布", "猪头"], var={5: (22, GE)})
@@ -630,8 +642,8 @@ def hints(c):
     h(18, [180], ["黑胶带"], var={5: (25, GE)})
     h(19, [190], ["照片的顺序"], var={5: (26, GE)})
     h(20, [200, 201], ["三把钥匙", "蓝心钥匙"], var={5: (27, GE)})
-    h(22, [220], ["后巷"], var={5: (29, GE)})
-    h(23, [230], ["放映机的镜头"], var={5: (31, GE)})
+    h(22, [220, 230], ["后巷", "放映机的镜头"], var={5: (30, GE)})
+    h(23, [231], ["黑色的小门"], var={5: (31, GE)})
     h(24, [240], ["几点开映"], var={5: (32, GE)})
     h(25, [250], ["钟后的纸条"], var={5: (33, GE)})
     h(27, [270], ["庙里的照片"], var={5: (34, GE)})
