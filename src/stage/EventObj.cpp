@@ -164,7 +164,9 @@ void EventObj::ShowSelf() {
   LifeRef life = Life();
   Tw::Fade(image, 0, 0).OnComplete(
       [this, image, life] {
+        // Tappable as it appears, as it was before its hide made it not.
         eventButton->GetNode()->SetActive(true);
+        eventButton->interactable = true;
         Tw::Fade(image, 1, kFadeSeconds)
             .OnComplete(
                 [this] {
@@ -190,6 +192,9 @@ void EventObj::HideSelf() {
     if (cutFade) EndFadeHold();
     return;
   }
+  // A fading-out object takes no tap: the runner may free the game before
+  // the fade ends, and a pick-up tapped again there gave its reward twice.
+  eventButton->interactable = false;
   busy_.Take(std::to_string(EventIndex) + " fading");
   fading_ = true;
   LifeRef life = Life();

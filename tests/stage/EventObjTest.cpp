@@ -120,6 +120,45 @@ TEST(EventObjVisibility, AFadeEndingUnderALaterHolderLeavesItsBusyTime) {
   }
 }
 
+// A pick-up tapped while it still fades in (the map has just been shown and
+// the runner has freed the game) reads its line and hides; while it fades
+// out it takes no second tap: a second one gave the item twice.
+TEST(EventObjVisibility, APickUpFadingOutTakesNoSecondTap) {
+  GameOptions o;
+  o.setup = [](SaveData& s) {
+    s.mapIndex = 2002;
+    s.switchList.Set(105, true);
+  };
+  o.settleSeconds = 0.2f;
+  GameHarness game(o);
+  EventObj* pickUp = game.Event(24);
+  ASSERT_NE(pickUp, nullptr);
+  ASSERT_LT(Alpha(pickUp), 1.0f) << "still fading in";
+  ASSERT_FALSE(game.Busy());
+  ASSERT_TRUE(game.TapEvent(24));
+  game.Advance(0.6f);  // the fade-in ends during the line
+  // The line read by taps, the popup of the item closed at once.
+  for (int i = 0; i < 200 && game.DialogShown(); ++i) {
+    game.TapNode(game.Dialog()->controlBtn->GetNode());
+    game.Advance(0.05f);
+  }
+  ASSERT_EQ(game.ItemCount(8), 1);
+  if (Node* close = game.Base().Find("Game/UIRoot/ItemInfo/ItemTips/Panel/CloseBtn"); close && close->ActiveInHierarchy())
+    game.TapNode(close);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    if (!game.EventShown(24)) break;
+    EXPECT_FALSE(pickUp->eventButton->interactable) << "a fading-out object is not tappable";
+    game.TapEvent(24);
+    game.Advance(0.1f);
+  }
+  ASSERT_TRUE(game.FinishDialog());
+  ASSERT_TRUE(game.WaitIdle());
+  EXPECT_FALSE(game.EventShown(24));
+  EXPECT_EQ(game.ItemCount(8), 1);
+  EXPECT_FALSE(game.LogHas("已经拥有"));
+}
+
 // --- taps and the item in hand
 
 TEST(EventObjTap, UseItemActivatesOnlyWithAnItemThatNamesTheObject) {
