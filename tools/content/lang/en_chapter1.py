@@ -36,7 +36,6 @@ DIALOGUE = {
     100100: "There's a face under the water.",
     100101: "…Dad.",
     100102: "He's pointing at the shore. Pointing home.",
-    19400: "White paper tied to the bamboo pole.",
 
     # the mother's diary
     2700: "Xiaoman stood at the door again all afternoon.",
@@ -82,7 +81,6 @@ DIALOGUE = {
     100602: "…Who oiled them?",
 
     # the courtyard
-    10600: "A big water vat, its lid bound in iron chain.",
     101000: "The lid's chained shut. I need something to cut the chain.",
     10700: "The vat is full.",
     10701: "A skin of ash on the water. A long hair in the ash.",
@@ -221,7 +219,6 @@ DIALOGUE = {
     15201: "Four pairs for grown-ups. One for a child.",
     15300: "A small bowl by the stove that wasn't there before.",
     15301: "A spoonful of soup in it, still steaming.",
-    15400: "The dish cupboard. A stack of bowls through the crack.",
     103000: "An iron hook on the beam. For hanging cured meat.",
     103001: "A wisp of red thread still caught on its point.",
     103100: "A rag over the edge of the stove.",
@@ -251,7 +248,6 @@ DIALOGUE = {
     16501: "A moment ago it was against the wall.",
     16600: "A small handprint on the cabinet glass.",
     16601: "Pressed from the inside.",
-    16700: "A small bed. The quilt folded square.",
     103200: "Height marks cut in the door frame, words beside each one.",
     103201: "“Xiaoman, 3.” “Xiaoman, 5.” … “Xiaoman, 9, Twelfth Month.”",
     103202: "The last mark is higher than the first of mine beside it.",
@@ -346,7 +342,6 @@ DIALOGUE = {
     18800: "The burner is packed with burnt-out incense.",
     18801: "Every stick snapped in half.",
     18900: "The plaque reads: EVERY PRAYER ANSWERED.",
-    19000: "A frame on the wall. The photo in it is broken into nine pieces.",
     104800: "The temple door stands half open.",
     104801: "The Goddess in her red cloak.",
     104802: "…She scared me more than anything when I was small.",
@@ -369,6 +364,8 @@ DIALOGUE = {
     19100: "Only one line of footprints in the snow.",
     19101: "Small ones. Leading away from the door.",
     19200: "Snow on the white lanterns. They're still lit.",
+    105400: "One more stick burns in the censer.",
+    105401: "I only lit one.",
     105300: "A small shape sits in the snow against the door.",
     105301: "Up close, there's nothing there.",
     107200: "Dad has paid back one share.",
@@ -461,8 +458,8 @@ HINTS = {
     19: ["The order of the photos"],
     20: ["Three keys", "The blue heart key"],
     21: ["The order of the panes"],
-    22: ["The back lane"],
-    23: ["The projector's lens"],
+    22: ["The back lane", "The projector's lens"],
+    23: ["The black door"],
     24: ["When the show began"],
     25: ["The slip behind the clock"],
     26: ["One key turns two halves", "The solution"],
@@ -470,4 +467,5 @@ HINTS = {
     28: ["The red belly band"],
     29: ["Going home"],
     30: ["Flowers for the river"],
+    31: ["Under the pillow"],
 }
