@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kMap = 1006;
 constexpr int kHoleEvent = 1038;
+// After the hell money burns (12) the hole is back as an object of its own.
+constexpr int kReopenedHoleEvent = 1141;
 
 // 206: the diary's photo taken, which the hole waits for.
 void FirstVisit(SaveData& s) {
@@ -28,6 +30,7 @@ void LaterVisit(SaveData& s) {
   s.switchList.Set(206, true);
   s.switchList.Set(313, true);
   s.switchList.Set(314, true);
+  s.switchList.Set(12, true);
   s.variableList.Set(5, 15);
   s.itemList = {ItemState{111, 1, false}, ItemState{2, 1, false}};
 }
@@ -61,7 +64,7 @@ TEST(RatHole, TheFaceLeapsOutAndThePanelClosesItselfWithNoWayOutBefore) {
 
 TEST(RatHole, TheSmallCoinNeedsTheHookAndComesOutWithIt) {
   HousePanels p(kMap, LaterVisit);
-  RatHole* hole = p.OpenByEvent<RatHole>(kHoleEvent);
+  RatHole* hole = p.OpenByEvent<RatHole>(kReopenedHoleEvent);
   ASSERT_NE(hole, nullptr);
   EXPECT_FALSE(p.Shown("BigCoin"));
   ASSERT_TRUE(p.Shown("CoinSpot/SmallCoin"));
@@ -108,14 +111,14 @@ TEST(RatHole, TheSmallCoinNeedsTheHookAndComesOutWithIt) {
 
   // Later openings: the hole is empty.
   p.game->WaitIdle();
-  p.OpenByEvent<RatHole>(kHoleEvent);
+  p.OpenByEvent<RatHole>(kReopenedHoleEvent);
   EXPECT_FALSE(p.Shown("BigCoin"));
   EXPECT_FALSE(p.Shown("CoinSpot/SmallCoin"));
 }
 
 TEST(RatHole, APanelReplacedMidHookGivesNothingAndRunsNothing) {
   HousePanels p(kMap, LaterVisit);
-  ASSERT_NE(p.OpenByEvent<RatHole>(kHoleEvent), nullptr);
+  ASSERT_NE(p.OpenByEvent<RatHole>(kReopenedHoleEvent), nullptr);
   p.game->SelectItem(RatHole::kItemHook);
   ASSERT_TRUE(p.Tap("CoinSpot/SmallCoin"));
   p.game->Advance(0.5f);
