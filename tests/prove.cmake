@@ -24,10 +24,12 @@ add_test(NAME prove_witness_chapter1
 set_tests_properties(prove_witness_chapter1 PROPERTIES FIXTURES_REQUIRED prove_witness_chapter1)
 endif()
 
-# A chapter whose maps are not written yet says so and proves nothing.
+# A chapter whose maps are not written yet says so and proves nothing (the
+# prover's small fixture holds one chapter-one map).
 add_test(NAME prove_chapter2_not_written
          COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
-                 "-DARGS=prove;--chapter;2;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=2
+                 "-DARGS=prove;--chapter;2;--data;${CMAKE_CURRENT_SOURCE_DIR}/fixtures/prove_small;--assets;${PROJECT_SOURCE_DIR}/assets"
+                 -DEXPECT_RC=2
                  "-DEXPECT_OUT=chapter 2 has no content yet: its start map 2020 is not in the data"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
 add_test(NAME prove_bad_save

@@ -55,6 +55,9 @@ std::map<std::string, std::vector<Path>> Table() {
   // The window's panes slid into every frame.
   t["WindowsGameObj"] = {Taps("Game/BackGroundCanvas/WindowsGameObj/Window/Grid/Panes/",
                               {"Pane2", "Pane3", "Pane6", "Pane1", "Pane0", "Pane5", "Pane4"}, "0.6")};
+  // And in an order that leaves the last pane with nowhere to go: it says so.
+  t["WindowsGameObj"].push_back(Taps("Game/BackGroundCanvas/WindowsGameObj/Window/Grid/Panes/",
+                                     {"Pane4", "Pane5", "Pane0", "Pane1", "Pane6", "Pane3", "Pane2"}, "0.6"));
   // The heart lock's three keys turned.
   t["TurntableObj"] = {Taps("Game/BackGroundCanvas/TurntableObj/Door/",
                             {"LeftBtn", "LeftBtn", "RightBtn", "RightBtn", "RightBtn", "BottomBtn", "BottomBtn"}, "0.6")};
@@ -64,6 +67,10 @@ std::map<std::string, std::vector<Path>> Table() {
   t["StrongBoxObj"] = {{"hold Game/BackGroundCanvas/StrongBoxObj/Door/RightBtn 3.5", "advance 1.6", "wait-idle 5",
                         "hold Game/BackGroundCanvas/StrongBoxObj/Door/LeftBtn 1.7", "advance 1.6", "wait-idle 5",
                         "hold Game/BackGroundCanvas/StrongBoxObj/Door/RightBtn 1.7", "advance 1.6"}};
+  // And a wrong sequence (right 15, left 15, right 15): the dial springs back.
+  t["StrongBoxObj"].push_back({"hold Game/BackGroundCanvas/StrongBoxObj/Door/RightBtn 1.7", "advance 1.6", "wait-idle 5",
+                               "hold Game/BackGroundCanvas/StrongBoxObj/Door/LeftBtn 1.7", "advance 1.6", "wait-idle 5",
+                               "hold Game/BackGroundCanvas/StrongBoxObj/Door/RightBtn 1.7", "advance 1.6"});
   // The temple photo's nine squares slid home.
   {
     std::vector<std::string> places;
@@ -71,6 +78,58 @@ std::map<std::string, std::vector<Path>> Table() {
       places.push_back(std::string("Place") + p);
     t["TempleObj"] = {Taps("Game/BackGroundCanvas/TempleObj/Frame/Places/", places, "0.55")};
   }
+  // --- chapter two
+  // The 福 door: ring 3 a twelfth of a turn back, ring 4 five twelfths back.
+  t["BlessingGameObj"] = {{"tap BlessBtn", "advance 0.5", "wind Blessing 115 -30", "wind Blessing 70 -156", "advance 1.5",
+                           "settle 10"}};
+  // The chickens pecked as the feeding board says, the second one last.
+  {
+    std::vector<std::string> pecks;
+    for (auto [chicken, times] : {std::pair{0, 6}, {2, 5}, {3, 4}, {1, 2}})
+      for (int i = 0; i < times; ++i) pecks.push_back("Chicken" + std::to_string(chicken));
+    Path p = Taps("", pecks, "0.1");
+    p.push_back("advance 3");
+    t["ChickenHeadGameObj"] = {p};
+  }
+  // The fuse box: its door opened, the terminals joined as the card says.
+  {
+    Path p = {"tap BoxClose", "advance 1"};
+    for (const char* n : {"3", "6", "1", "9", "2", "7", "0", "8", "4", "5"}) p.push_back(std::string("tap Terminal") + n);
+    p.push_back("advance 1");
+    t["DistributionBoxObj"] = {p};
+  }
+  // The chess board: red and black change sides, two points a move.
+  {
+    Path p;
+    for (auto [from, to] : {std::pair{0, 3}, {2, 5}, {3, 4}, {6, 3}, {3, 0}, {4, 3}, {3, 6}, {5, 4}, {8, 5}, {5, 2},
+                            {4, 5}, {5, 8}}) {
+      p.push_back("tap Point" + std::to_string(from));
+      p.push_back("tap Point" + std::to_string(to));
+      p.push_back("advance 0.6");
+    }
+    p.push_back("advance 3.3");
+    t["ChessGameObj"] = {p};
+  }
+  // The cat eye's lock: the magazine's circled date, 1129, on the counting keys.
+  {
+    Path p = {"tap LockedBtn", "advance 0.7"};
+    for (const char* n : {"1", "2", "3", "3", "4", "4", "4", "4", "4", "4", "4", "4", "4"})
+      p.push_back(std::string("tap Num") + n);
+    p.push_back("tap CheckPassword");
+    t["CatEyeObj"] = {p};
+  }
+  // The lamp corridor's row set as the wall says (死 葬 生 病 老), once lit.
+  t["LanternGameObj"] = {{"tap Lantern0", "tap Lantern3", "advance 0.6", "tap Lantern1", "tap Lantern4", "advance 0.6",
+                          "tap Lantern2", "tap Lantern0", "advance 0.6"}};
+  // The ledger desk's calculator: 1987.
+  t["CalculatorGame"] = {Taps("Calculator/", {"Key1", "Key9", "Key8", "Key7"}, "0.1")};
+  // The machine room's eight keys in the order of the scroll room's pictures.
+  t["ExhaustionGameObj"] = {Taps("Keys/", {"Key5", "Key1", "Key7", "Key2", "Key4", "Key0", "Key6", "Key3"}, "0.6")};
+  // The trigrams' disc, the plate set: the carving's three pushes with the
+  // turns between them.
+  t["TheEightTrigrams"] = {{"tap Mechanism/Centre", "advance 1.2", "tap CounterClockwiseBtn", "advance 0.6",
+                            "tap Mechanism/Centre", "advance 1.2", "tap CounterClockwiseBtn", "advance 0.6",
+                            "tap CounterClockwiseBtn", "advance 0.6", "tap Mechanism/Centre", "advance 2.8"}};
   // A nesting doll: opened and an item put in (one path for each item the
   // panel takes: `{item}`); and one with an item put in, shut on it and
   // opened again, what it holds then taken out. An open empty doll holds

@@ -507,6 +507,20 @@ class Session {
     return out;
   }
 
+  // The phone opened with no message waiting and its camera tried, then
+  // closed: what the phone says there counts as reached. Nothing the story
+  // keeps changes, so it is a look and not a move.
+  void LookThroughCamera(const Recipe& recipe, Coverage& cov) {
+    if (Restore(recipe, nullptr)) return;
+    sink_->lines.clear();
+    MoveResult r;
+    if (!Play({"phone", "advance 0.5", "tap Game/PhonePanel/CameraBtn"}, r)) return;
+    Tail(r);
+    Play({"tap Game/PhonePanel/ExitBtn"}, r);
+    Tail(r);
+    Harvest(cov, nullptr);
+  }
+
   // A save string's map and story step.
   static std::string Describe(const std::string& save) {
     SaveData s;
@@ -658,17 +672,23 @@ class Session {
       Play({line}, r);
     };
     step("read");
-    int waitedForControls = 0, waitedForTweens = 0;
+    int waitedForControls = 0, waitedForTweens = 0, waitedForEnding = 0;
     for (int i = 0; i < 240; ++i) {
       if (LineShowing()) {
         step("read");
         continue;
       }
       // An ending reached is where the chapter stops: its panel may hold
-      // the busy flag until the player goes on.
+      // the busy flag until the player goes on. Its lines are read to the
+      // end first (until it offers a way on), so that what it says counts.
       if (StageManager* stage = StageManager::Instance();
-          stage && stage->OpenPanel() && kEndingPanels.count(stage->OpenPanel()->Name()))
+          stage && stage->OpenPanel() && kEndingPanels.count(stage->OpenPanel()->Name())) {
+        if (Controls(stage->OpenPanel()).empty() && ++waitedForEnding < 120) {
+          step("advance 0.5");
+          continue;
+        }
         return;
+      }
       if (Quiet()) {
         if (ActiveNode(app_->GetEngine().Root().FindPath(kItemPopupClose))) {
           step(std::string("tap ") + kItemPopupClose);
@@ -1123,9 +1143,11 @@ class Explorer {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     ex.reset();
-    if (!fail_ && o_.revive) Revivals();
+    if (!fail_ && o_.revive) Revivals(coverage);
     if (const char* dump = std::getenv("YOUHE_PROVE_DUMP")) {
-      if (std::FILE* f = std::fopen(dump, "w")) {
+      // One file a run: the run with every video failing adds ".novideo".
+      const std::string path = std::string(dump) + (run_.mode == "videos failing" ? ".novideo" : "");
+      if (std::FILE* f = std::fopen(path.c_str(), "w")) {
         const bool scripts = std::getenv("YOUHE_PROVE_DUMP_SCRIPTS") != nullptr;
         for (size_t i = 0; i < nodes_.size(); ++i) {
           std::string s = scripts ? Script(static_cast<int>(i)) : std::string();
@@ -1153,7 +1175,7 @@ class Explorer {
 
   // One death and revival on the shallowest quiet map state of each story
   // step (past the quiet riverside, where taps on nothing never count).
-  void Revivals() {
+  void Revivals(Coverage& coverage) {
     std::map<int, int> byStep;
     for (size_t i = 0; i < nodes_.size(); ++i) {
       const NodeRec& n = nodes_[i];
@@ -1168,6 +1190,7 @@ class Explorer {
     if (byStep.empty()) return;
     Session session(o_, false);
     for (const auto& [step, id] : byStep) {
+      session.LookThroughCamera(nodes_[id].recipe, coverage);
       const Session::Revival r = session.Revive(nodes_[id].recipe);
       ++report_.revives;
       if (!r.problem.empty()) Find("revive", "dying and reviving at step " + std::to_string(step) + ": " + r.problem, id, r.lines);
@@ -1651,15 +1674,51 @@ ProveReport Explore(const ProveOptions& options) {
       if (!out.empty())
         report.findings.push_back(ProveFinding{"dead-content", std::string(what) + " never reached: " + JoinInts(out), ""});
     };
-    auto all = [](const auto&) { return true; };
-    dead(report.deadEvents, coverage.events, "event objects", reg.normalEventDataList, all);
+    // Only the proven chapter's records are judged (the data may hold the
+    // others), by the numbering rules of docs/story.md.
+    const int chapter = report.chapter;
+    // An event on no map and no small map is no object at all: it stands
+    // for a panel's target that items name (the prologue's pole).
+    std::set<int> placed;
+    for (const auto& m : reg.mapDataList)
+      if (m)
+        for (const auto& e : m->events)
+          if (e) placed.insert(e->index);
+    for (const auto& m : reg.smallDataList)
+      if (m)
+        for (const auto& e : m->events)
+          if (e) placed.insert(e->index);
+    auto inRange = [](int n, std::initializer_list<std::pair<int, int>> ranges) {
+      for (auto [lo, hi] : ranges)
+        if (n >= lo && n <= hi) return true;
+      return false;
+    };
+    dead(report.deadEvents, coverage.events, "event objects", reg.normalEventDataList, [&](const NormalEventData& e) {
+      return placed.count(e.index) && e.index / 1000 == chapter;
+    });
     dead(report.deadAutoEvents, coverage.autoEvents, "automatic events", reg.autoEventDataList,
-         [](const AutoEventData& a) { return !a.isEmpty; });
+         [&](const AutoEventData& a) {
+           return !a.isEmpty && (chapter == 1 ? a.index < 400 : chapter == 2 ? inRange(a.index, {{400, 799}})
+                                                                               : inRange(a.index, {{800, 999}}));
+         });
     // Group 0 is "no line" and -1 the line after a ghost's hit; the code shows them, not the story.
     dead(report.deadDialogGroups, coverage.dialogs, "dialogue groups", reg.dialogGroupDataList,
-         [](const DialogGroupData& g) { return g.index != 0 && g.index != -1; });
-    dead(report.deadItems, coverage.items, "items", reg.itemList, all);
-    dead(report.deadTips, coverage.tips, "hint records", reg.tipsData, all);
+         [&](const DialogGroupData& g) {
+           const int n = g.index;
+           if (chapter == 1) return inRange(n, {{13, 29}, {100, 399}, {1001, 1080}, {1137, 1137}, {1208, 1208}});
+           if (chapter == 2) return inRange(n, {{400, 699}, {1081, 1207}}) && n != 1137;
+           return inRange(n, {{700, 999}, {1209, 1299}});
+         });
+    dead(report.deadItems, coverage.items, "items", reg.itemList, [&](const ItemData& i) {
+      if (chapter == 1) return inRange(i.index, {{2, 128}, {212, 214}});
+      if (chapter == 2) return inRange(i.index, {{221, 244}});
+      return inRange(i.index, {{300, 318}});
+    });
+    dead(report.deadTips, coverage.tips, "hint records", reg.tipsData, [&](const TipsData& t) {
+      if (chapter == 1) return inRange(t.index, {{1, 35}});
+      if (chapter == 2) return inRange(t.index, {{36, 61}});
+      return inRange(t.index, {{62, 82}});
+    });
   }
   return report;
 }
