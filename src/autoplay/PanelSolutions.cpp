@@ -122,14 +122,18 @@ std::map<std::string, std::vector<Path>> Table() {
   t["LanternGameObj"] = {{"tap Lantern0", "tap Lantern3", "advance 0.6", "tap Lantern1", "tap Lantern4", "advance 0.6",
                           "tap Lantern2", "tap Lantern0", "advance 0.6"}};
   // The ledger desk's calculator: 1987.
-  t["CalculatorGame"] = {Taps("Calculator/", {"Key1", "Key9", "Key8", "Key7"}, "0.1")};
+  t["CalculatorGame"] = {Taps("Game/BackGroundCanvas/CalculatorGame/Calculator/", {"Key1", "Key9", "Key8", "Key7"}, "0.1")};
   // The machine room's eight keys in the order of the scroll room's pictures.
-  t["ExhaustionGameObj"] = {Taps("Keys/", {"Key5", "Key1", "Key7", "Key2", "Key4", "Key0", "Key6", "Key3"}, "0.6")};
+  t["ExhaustionGameObj"] = {Taps("Game/BackGroundCanvas/ExhaustionGameObj/Keys/",
+                                 {"Key5", "Key1", "Key7", "Key2", "Key4", "Key0", "Key6", "Key3"}, "0.6")};
   // The trigrams' disc, the plate set: the carving's three pushes with the
   // turns between them.
-  t["TheEightTrigrams"] = {{"tap Mechanism/Centre", "advance 1.2", "tap CounterClockwiseBtn", "advance 0.6",
-                            "tap Mechanism/Centre", "advance 1.2", "tap CounterClockwiseBtn", "advance 0.6",
-                            "tap CounterClockwiseBtn", "advance 0.6", "tap Mechanism/Centre", "advance 2.8"}};
+  {
+    const std::string push = "tap Game/BackGroundCanvas/TheEightTrigrams/Mechanism/Centre";
+    t["TheEightTrigrams"] = {{push, "advance 1.2", "tap CounterClockwiseBtn", "advance 0.6", push, "advance 1.2",
+                              "tap CounterClockwiseBtn", "advance 0.6", "tap CounterClockwiseBtn", "advance 0.6", push,
+                              "advance 2.8"}};
+  }
   // A nesting doll: opened and an item put in (one path for each item the
   // panel takes: `{item}`); and one with an item put in, shut on it and
   // opened again, what it holds then taken out. An open empty doll holds
