@@ -134,6 +134,27 @@ std::map<std::string, std::vector<Path>> Table() {
                               "tap CounterClockwiseBtn", "advance 0.6", "tap CounterClockwiseBtn", "advance 0.6", push,
                               "advance 2.8"}};
   }
+  // The map drawing: the glass held over each of the three places, and
+  // with the compasses a circle of the ledger's opening round each (4, 3, 1).
+  {
+    const std::string m = "Game/BackGroundCanvas/MapGameObj/";
+    Path search;
+    for (const char* place : {"0", "1", "2"}) {
+      search.push_back("drag " + m + "Glass/Handle by " + m + "Glass to " + m + "Map/Place" + place + " 1.5");
+      search.push_back("settle 10");
+    }
+    Path circles;
+    for (auto [place, opening] : {std::pair{0, 4}, {1, 3}, {2, 1}}) {
+      const std::string to = " to " + m + "Compasses/Head/Markers/Marker" + std::to_string(opening);
+      circles.push_back("swing " + m + "Compasses/Leg" + to);
+      circles.push_back("swing " + m + "Compasses/Leg" + to);  // a second pass settles the leg on its mark
+      circles.push_back("tap " + m + "Map/Place" + std::to_string(place));
+      circles.push_back("advance 0.6");
+      circles.push_back("settle 10");
+    }
+    circles.push_back("advance 1.1");
+    t["MapGameObj"] = {search, circles};
+  }
   // A nesting doll: opened and an item put in (one path for each item the
   // panel takes: `{item}`); and one with an item put in, shut on it and
   // opened again, what it holds then taken out. An open empty doll holds

@@ -199,11 +199,36 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
       out = std::strtof(s.c_str(), &end);
       return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
     };
+    // drag PATH to TARGET [HOLD]: PATH's place carried onto TARGET's;
+    // drag PATH by REF to TARGET [HOLD]: the finger on PATH moves as far as
+    // from REF to TARGET (a handle that carries a lens off its centre).
+    // The finger rests HOLD seconds before it lifts.
+    if (n >= 4 && (w[2] == "to" || w[2] == "by")) {
+      const bool by = w[2] == "by";
+      const size_t at = by ? 4 : 2;
+      if ((by && (n < 6 || w[4] != "to")) || n > at + 3 || (n == at + 3 && !Seconds(w[at + 2], step.seconds)))
+        return wants("drag PATH [by REF] to TARGET [HOLD]");
+      step.op = PlayOp::DragTo;
+      step.text = w[1];
+      step.value = by ? w[3] : w[1];
+      step.target = w[at + 1];
+      return std::nullopt;
+    }
     if (n != 4 || !signedFloat(w[2], dx) || !signedFloat(w[3], dy)) return wants("drag PATH DX DY");
     step.op = PlayOp::Drag;
     step.text = w[1];
     step.dx = dx;
     step.dy = dy;
+    return std::nullopt;
+  }
+  // swing HINGE to TARGET: a finger on an arm hinged at HINGE (the node's
+  // place, its rotation the arm's angle) turns it round until it points at
+  // TARGET: down on the arm near the hinge, out along it, then round.
+  if (verb == "swing") {
+    if (n != 4 || w[2] != "to") return wants("swing HINGE to TARGET");
+    step.op = PlayOp::Swing;
+    step.text = w[1];
+    step.target = w[3];
     return std::nullopt;
   }
   if (verb == "hold") {
@@ -626,6 +651,49 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
         Frame();
       }
       in.PointerUp(0, to);
+      Frame();
+      return std::nullopt;
+    }
+    case PlayOp::DragTo: {
+      Node* n = FindNode(engine_, s.text);
+      Node* ref = FindNode(engine_, s.value);
+      Node* to = FindNode(engine_, s.target);
+      if (!ActiveNode(n)) return "\"" + s.text + "\" is " + (n ? "not shown" : "missing");
+      if (!ref || !to) return "\"" + (ref ? s.target : s.value) + "\" is missing";
+      const Vec2 from = n->WorldPosition(), by = to->WorldPosition() - ref->WorldPosition();
+      Input& in = engine_.GetInput();
+      in.PointerDown(0, from);
+      Frame();
+      constexpr int kSteps = 10;
+      for (int i = 1; i <= kSteps; ++i) {
+        in.PointerMove(0, from + by * (static_cast<float>(i) / kSteps));
+        Frame();
+      }
+      if (s.seconds > 0) Advance(s.seconds);
+      in.PointerUp(0, from + by);
+      Frame();
+      return std::nullopt;
+    }
+    case PlayOp::Swing: {
+      Node* hinge = FindNode(engine_, s.text);
+      Node* mark = FindNode(engine_, s.target);
+      if (!ActiveNode(hinge)) return "\"" + s.text + "\" is " + (hinge ? "not shown" : "missing");
+      if (!mark) return "\"" + s.target + "\" is missing";
+      const Vec2 h = hinge->WorldPosition(), m = mark->WorldPosition();
+      auto around = [&](float t, float r) { return Vec2{h.x - r * std::sin(t), h.y + r * std::cos(t)}; };
+      const float want = std::atan2(m.x - h.x, -(m.y - h.y));
+      const float now = hinge->rotation * 3.14159265f / 180.0f;
+      Input& in = engine_.GetInput();
+      in.PointerDown(0, around(now, 30));
+      Frame();
+      in.PointerMove(0, around(now, 60));
+      Frame();
+      constexpr int kSteps = 12;
+      for (int i = 1; i <= kSteps; ++i) {
+        in.PointerMove(0, around(now + (want - now) * i / kSteps, 60));
+        Frame();
+      }
+      in.PointerUp(0, around(want, 60));
       Frame();
       return std::nullopt;
     }

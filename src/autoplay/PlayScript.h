@@ -40,6 +40,8 @@ enum class PlayOp {
   Use,
   Select,
   Drag,
+  DragTo,
+  Swing,
   Hold,
   Wind,
   Phone,
@@ -77,6 +79,7 @@ struct PlayStep {
   bool flag = false;   // on / shown
   float seconds = 0;   // advance, and the bound of read / wait-idle / settle
   float dx = 0, dy = 0;  // drag offset; wind: dx the radius, dy the degrees
+  std::string target;    // drag ... to / swing ... to: the node aimed at
 };
 
 struct PlayScript {
