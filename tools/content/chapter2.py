@@ -173,10 +173,11 @@ def build(c):
               # the gate and the day court
               460: True, 457: True, 459: True, 544: True, 469: True, 493: True, 500: True, 519: True,
               615: True, 542: True, 649: True, 458: True, 466: True, 470: True, 471: True}
-    c.auto_event(400, 2001, sw=[450, 413], set_sw=arrive, bgm="1", tips=(36, 0))
+    c.auto_event(400, 2001, sw=[450, 413], set_sw=arrive, bgm="1")
     # After the arrival (411), so the bank is seen before the phone rings.
     c.phone_event(1005, 1005, sw=[701, 411], var={5: (38, EQ)}, set_sw={1050: True}, set_var={5: (39, SET)})
-    c.auto_event(700, 2002, sw=[1050], set_sw={1050: False}, tips=(37, 0))
+    # Reading the message ends step 38: its page is free from here.
+    c.auto_event(700, 2002, sw=[1050], set_sw={1050: False}, tips=(36, 0))
     scenery(c, 2001, (-150, -330), ("boat", 300, 150), 2003, sw=[451])
     scenery(c, 2002, (-250, 60), ("stone", 130, 220), 2004, sw=[452])
     scenery(c, 2003, (210, 80), ("lantern_pole", 120, 320), 2005, sw=[455])
