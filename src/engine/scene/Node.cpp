@@ -90,7 +90,9 @@ void Node::SetSiblingIndex(int index) {
   sib.insert(sib.begin() + to, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(ChildCount() > 0 && parent_ ? parent_->ChildCount() - 1 : 0); }
+void Node::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(parent_->ChildCount() - 1);
+}
 
 Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
   if (!child) return nullptr;

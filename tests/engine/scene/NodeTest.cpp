@@ -31,6 +31,41 @@ TEST(NodeTree, FindIsDepthFirstAndPathsFollowChildren) {
   EXPECT_EQ(shallow->SiblingIndex(), 1);
 }
 
+// A node comes last among its siblings whether or not it has children of its
+// own (a leaf once went first instead), and a node without a parent stays.
+TEST(NodeTree, SetAsLastSiblingMovesLeavesAndParentsToTheEnd) {
+  struct Case {
+    const char* name;
+    int moved;          // which of the three children
+    bool withChildren;  // give it children of its own
+  };
+  const Case cases[] = {
+      {"first leaf", 0, false},   {"middle leaf", 1, false},   {"last leaf", 2, false},
+      {"first parent", 0, true},  {"middle parent", 1, true},  {"last parent", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node root("Root");
+    Node* kids[3] = {root.CreateChild("A"), root.CreateChild("B"), root.CreateChild("C")};
+    Node* moved = kids[c.moved];
+    if (c.withChildren) moved->CreateChild("Inner");
+    moved->SetAsLastSibling();
+    EXPECT_EQ(root.ChildAt(2), moved);
+    // The others keep their order before it.
+    int at = 0;
+    for (Node* k : kids) {
+      if (k == moved) continue;
+      EXPECT_EQ(root.ChildAt(at++), k);
+    }
+    EXPECT_EQ(moved->ChildCount(), c.withChildren ? 1 : 0);
+  }
+  Node lone("Lone");
+  lone.CreateChild("Child");
+  lone.SetAsLastSibling();  // no parent: nothing to reorder
+  EXPECT_EQ(lone.Parent(), nullptr);
+  EXPECT_EQ(lone.ChildCount(), 1);
+}
+
 TEST(NodeTree, SetParentRefusesCycles) {
   Node root("Root");
   Node* a = root.CreateChild("A");
