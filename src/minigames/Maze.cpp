@@ -285,7 +285,11 @@ void MazeGame::LoseHp() {
   // 3. the hit point is lost, and saved like every other: quitting at the
   // death panel must not give the player it back
   GameManager::playerInfo.selfHp -= 1;
-  if (MainPanel* main = MainPanel::Instance()) main->OnSetHp();
+  if (MainPanel* main = MainPanel::Instance()) {
+    main->OnSetHp();
+    // Closing the game on the death panel must not cost the maze's revive.
+    if (GameManager::playerInfo.selfHp <= 0) main->NoteRevive(kReviveHp);
+  }
   stage_access::RequestSave("maze");
   if (GameManager::playerInfo.selfHp > 0) {
     OnHide(true);
@@ -293,12 +297,12 @@ void MazeGame::LoseHp() {
   }
   if (MainPanel* main = MainPanel::Instance()) {
     main->OnDeath(Guard([this] {
-      GameManager::playerInfo.selfHp = 3;
+      GameManager::playerInfo.selfHp = kReviveHp;
       OnHide(true);
     }));
     return;
   }
-  GameManager::playerInfo.selfHp = 3;
+  GameManager::playerInfo.selfHp = kReviveHp;
   OnHide(true);
 }
 

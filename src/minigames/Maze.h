@@ -35,6 +35,7 @@ class MazeGame : public PanelBase {
   static constexpr int kSwitchOn = 509;
   static constexpr int kItemLamp = 236;
   static constexpr int kItemPlate = 242;
+  static constexpr int kReviveHp = 3;  // the hearts a revive after the maze's death gives
   static constexpr int kDialogIntro = 1107;
   static constexpr int kGoalMap = 2036;
   static constexpr float kNear = 1.7f;

@@ -177,7 +177,14 @@ void MainPanel::OnOpen() {
   if (phoneBtn) phoneRest_ = phoneBtn->GetNode()->localPosition;
   if (femaleGhostImage) femaleGhostImage->GetNode()->SetActive(false);
 
-  if (GameManager::playerInfo.selfHp <= 0) OnDeath(nullptr);
+  // Started on a saved death: the revive gives what it would have given
+  // where the player died.
+  if (GameManager::playerInfo.selfHp <= 0)
+    OnDeath([this] {  // run by the revive, itself bound to this panel's life
+      Prefs* prefs = GamePrefs(GetEngine());
+      int hp = prefs ? prefs->GetInt(kReviveHpKey, kReviveHp) : kReviveHp;
+      GameManager::playerInfo.selfHp = std::clamp(hp, kReviveHp, Const::maxHp);
+    });
 }
 
 void MainPanel::UpdateUI() {
@@ -248,6 +255,7 @@ void MainPanel::GetHit() {
   GameManager::playerInfo.selfHp -= 1;
   int hp = GameManager::playerInfo.selfHp;
   OnSetHp();
+  if (hp <= 0) NoteRevive(kReviveHp);
   stage_access::RequestSave("main panel");
 
   AudioController::PlayEffect("惊吓音效");
@@ -294,6 +302,10 @@ void MainPanel::OnDeath(std::function<void()> callback) {
         },
         Life());
   });
+}
+
+void MainPanel::NoteRevive(int hp) {
+  if (Prefs* prefs = GamePrefs(GetEngine())) prefs->SetInt(kReviveHpKey, hp);
 }
 
 void MainPanel::PhoneShake() {

@@ -47,6 +47,12 @@ class MainPanel : public Component {
   static constexpr int kLastQuietMap = 1002;  // empty taps count only beyond this map
   static constexpr const char* kShakeId = "Shake";
   static constexpr const char* kTipsKey = "TipsIndex";
+  // What a revive gives when the game starts again on a death that was saved
+  // (the hearts at 0): the rule of where the player died, kept beside the
+  // save. The main panel's own deaths give kReviveHp; another death panel
+  // (the maze's) notes its own with NoteRevive before the death is saved.
+  static constexpr const char* kReviveHpKey = "ReviveHp";
+  static constexpr int kReviveHp = 1;
   // The signs before the ghost strikes, by the empty taps left.
   struct GhostWarning {
     int tapsLeft;
@@ -103,6 +109,7 @@ class MainPanel : public Component {
   void WarnOfTheGhost(int tapsLeft);
   void GetHit();
   void OnDeath(std::function<void()> callback);
+  void NoteRevive(int hp);
   void PhoneShake();
   void PausePhoneShake();
   // The phone button's red dot: on while a message waits to be opened.

@@ -21,6 +21,7 @@
 #include "state/DataLoader.h"
 #include "ui/ADManager.h"
 #include "ui/AdFakes.h"
+#include "ui/MainPanel.h"
 #include "ui/StageAccess.h"
 
 namespace yh::test {
@@ -308,6 +309,51 @@ TEST_F(MazePanel, TheLastHitPointOpensTheDeathPanelAndRevivingGivesThree) {
   EXPECT_FALSE(death->ActiveInHierarchy());
   G().Frame();
   EXPECT_EQ(StoredHp(), 3);
+}
+
+// Closed on the maze's death panel and started again: the game opens on the
+// death panel, and the revive gives the maze's three hearts, not the one a
+// death on the map gives.
+TEST_F(MazePanel, StartedAgainOnTheMazesDeathTheReviveStillGivesThree) {
+  Open(Graves(true, 1));
+  Asleep({5, 10});
+  Step(D::Right);
+  G().Advance(6.5f);
+  G().Frame();
+  ASSERT_EQ(StoredHp(), 0);
+  EXPECT_EQ(G().Prefs().GetInt(MainPanel::kReviveHpKey), M::kReviveHp);
+  // The game closes: what survives is what was stored.
+  const std::string save = G().Prefs().GetString(kPrefTempData);
+  const int noted = G().Prefs().GetInt(MainPanel::kReviveHpKey);
+  p.reset();
+
+  GameHarness again({.fixture = "chapter2_panels",
+                     .setup = [&](SaveData& s) {
+                       std::string why;
+                       ASSERT_TRUE(ReadSaveString(save, s, why, SaveLog::Quiet)) << why;
+                     },
+                     .startScene = false});
+  again.Prefs().SetString(kPrefTempData, save);
+  again.Prefs().SetInt(MainPanel::kReviveHpKey, noted);
+  ASSERT_TRUE(again.StartGame());
+  Node* death = again.Base().Find("DeathTips");
+  ASSERT_TRUE(death && death->ActiveInHierarchy()) << "the game opens on the death";
+  ADManager::Instance().Configure(&again.GetEngine(), &video, &channel, AdSettings{"123456789", Channel::Default});
+  ADManager::Instance().LoadRewardAd();
+  video.ReportLoaded();
+  again.Frame();
+  Node* revive = death->Find("ReviveBtn");
+  ASSERT_TRUE(revive);
+  again.TapNode(revive);
+  ASSERT_FALSE(video.shows.empty());
+  video.ReportReward(true);
+  again.Advance(1.0f);
+  EXPECT_EQ(again.Game().playerInfo.selfHp, M::kReviveHp);
+  EXPECT_FALSE(death->ActiveInHierarchy());
+  SaveData stored;
+  std::string why;
+  ASSERT_TRUE(ReadSaveString(again.Prefs().GetString(kPrefTempData), stored, why, SaveLog::Quiet)) << why;
+  EXPECT_EQ(stored.selfHp, M::kReviveHp) << "and the revive is saved";
 }
 
 // The first time in, the warning line shows; the host's opening fade clears

@@ -9,6 +9,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/ScrollList.h"
+#include "state/Const.h"
 #include "ui/ItemObj.h"
 #include "ui/Toast.h"
 
@@ -231,6 +232,54 @@ TEST_F(MainPanelTest, OpeningWithNoHeartsLeftShowsTheDeathPanel) {
   GameManager::playerInfo.selfHp = 0;
   OpenPanel();
   EXPECT_TRUE(Shown("MainPanel/DeathTips"));
+}
+
+// A game started on a saved death (no hearts left) revives by the rule of
+// where the player died, noted beside the save: nothing noted is the main
+// panel's own rule, and a note out of range stays within the hearts.
+TEST_F(MainPanelTest, StartingOnASavedDeathRevivesByTheRuleNotedForIt) {
+  struct Case {
+    const char* name;
+    int noted;  // -1: nothing noted
+    int hp;     // after the revive
+  };
+  const Case cases[] = {
+      {"nothing noted", -1, 1}, {"the main panel's", 1, 1}, {"the maze's", 3, 3},
+      {"more than the hearts", 9, Const::maxHp}, {"none at all", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.Prefs().DeleteKey(MainPanel::kReviveHpKey);
+    if (c.noted >= 0) h.Prefs().SetInt(MainPanel::kReviveHpKey, c.noted);
+    GameManager::playerInfo.selfHp = 0;
+    MainPanel* p = OpenPanel();
+    ASSERT_TRUE(Shown("MainPanel/DeathTips"));
+    MakeVideoReady();
+    h.Tap("MainPanel/DeathTips/ReviveBtn");
+    video.ReportReward(true);
+    h.Frame();
+    EXPECT_EQ(GameManager::playerInfo.selfHp, c.hp);
+    EXPECT_FALSE(Shown("MainPanel/DeathTips"));
+    h.GetEngine().Destroy(p->GetNode());
+    h.Frame();
+  }
+}
+
+TEST_F(MainPanelTest, TheMainPanelsOwnDeathNotesItsRuleOverAnEarlierOne) {
+  h.Prefs().SetInt(MainPanel::kReviveHpKey, 3);  // a death in the maze, long revived
+  GameManager::playerInfo.selfHp = 2;
+  MainPanel* p = OpenPanel();
+  TapEmpty(30);
+  ASSERT_EQ(GameManager::playerInfo.selfHp, 1);
+  EXPECT_EQ(h.Prefs().GetInt(MainPanel::kReviveHpKey), 3) << "a heart lost, no death: nothing to note";
+  h.Advance(0.6f);
+  // What the stage does at the next map display.
+  p->invalidClickOpen = true;
+  p->invalidClickCount = p->invalidClickCountMax;
+  TapEmpty(30);
+  ASSERT_EQ(GameManager::playerInfo.selfHp, 0);
+  EXPECT_EQ(h.Prefs().GetInt(MainPanel::kReviveHpKey), MainPanel::kReviveHp)
+      << "closed on this death, the game revives by the main panel's rule";
 }
 
 TEST_F(MainPanelTest, RewardArrivingAfterThePanelWasDestroyedRunsNothing) {
