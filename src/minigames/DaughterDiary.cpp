@@ -16,7 +16,6 @@
 namespace yh {
 
 namespace {
-constexpr float kTurnSeconds = 0.5f;
 constexpr float kTearsFirst = 0.5f;
 constexpr float kTearGrow = 1.0f;
 constexpr float kTearScale = 1.3f;

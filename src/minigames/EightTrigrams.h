@@ -33,6 +33,7 @@ class ToothObj : public Component {
 
   void Awake() override;
   void Start() override;
+  using Component::OnClick;  // the pointer form stays reachable beside the button's
   // Toggles the pin and slides its picture there.
   void OnClick();
   // Slides an out pin in without changing `value` (the skip's picture).
@@ -76,6 +77,7 @@ class TheEightTrigrams : public PanelBase {
   void AwakePanel() override;
   void OnDestroy() override;
 
+  using Component::OnClick;  // the pointer form stays reachable beside the button's
   void OnClick();
   void OnClockWiseRotate();
   void OnCounterClockWiseRotate();

@@ -71,7 +71,9 @@ class TelevisionPanel : public ::testing::Test {
       G().TapDialog();
       G().Advance(0.1f);
     }
-    if (talker) EXPECT_FALSE(talker->GetBool(parameter)) << "the line's end stops the talking";
+    if (talker) {
+      EXPECT_FALSE(talker->GetBool(parameter)) << "the line's end stops the talking";
+    }
   }
 
   std::unique_ptr<PanelGame> p;
