@@ -3,11 +3,15 @@
 // the code's own lists, and over the shipped content.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "content/check/Checker.h"
 
@@ -25,18 +29,22 @@ std::string Codes(const CheckReport& r) {
   return s;
 }
 
+// A new folder of its own under the temporary directory, named after the
+// running test: every worktree's tests may run at once on one machine.
+fs::path UniqueTempDir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string pattern = (fs::temp_directory_path() / ("youhe_check_" + name + "_XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+  return pattern;
+}
+
 // A private copy of the good set that a case may change before checking.
 class ContentCopy {
  public:
-  ContentCopy() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    root_ = fs::temp_directory_path() / ("youhe_check_" + name);
-    fs::remove_all(root_);
-    fs::copy(kGood, root_, fs::copy_options::recursive);
-  }
+  ContentCopy() : root_(UniqueTempDir()) { fs::copy(kGood, root_, fs::copy_options::recursive); }
   ~ContentCopy() {
     std::error_code ec;
     fs::remove_all(root_, ec);
@@ -297,9 +305,7 @@ TEST(Check, AnUnreadableFileIsNamedWithTheReason) {
 }
 
 TEST(Check, EmptyAndMissingFolders) {
-  fs::path empty = fs::temp_directory_path() / "youhe_check_empty";
-  fs::remove_all(empty);
-  fs::create_directories(empty);
+  fs::path empty = UniqueTempDir();
   CheckOptions o;
   o.dataDir = empty.string();
   CheckReport r = CheckContent(o);

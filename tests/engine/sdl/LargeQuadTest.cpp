@@ -3,6 +3,7 @@
 // seam, whatever the offset, scale, rotation or mask. Every output pixel is
 // checked against the colour the picture has there.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -31,7 +32,10 @@ constexpr int kBands = 14, kBandW = 200, kStripW = kBands * kBandW, kStripH = 20
 Rgb StripColour(int band, bool bottom) { return {band * 18, 255 - band * 18, bottom ? 220 : 40}; }
 
 std::shared_ptr<Sprite> StripSprite() {
-  auto path = (std::filesystem::temp_directory_path() / "youhe_large_quad_strip.svg").string();
+  // A name of this process's own: other worktrees' tests draw theirs at the same time.
+  auto path = (std::filesystem::temp_directory_path() /
+               ("youhe_large_quad_strip_" + std::to_string(::getpid()) + ".svg"))
+                  .string();
   std::ofstream f(path);
   f << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kStripW << "' height='" << kStripH << "' viewBox='0 0 "
     << kStripW << " " << kStripH << "'>";
