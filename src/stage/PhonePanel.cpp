@@ -1,5 +1,6 @@
 #include "stage/PhonePanel.h"
 
+#include "content/CodeConstants.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Widgets.h"
 #include "stage/RunnerHelpers.h"
@@ -48,11 +49,11 @@ void PhonePanel::ShowMessage() {
 }
 
 void PhonePanel::ShowCamera() {
-  if (runner::GetSwitch(538)) {
+  if (runner::GetSwitch(code::kCameraSwitch)) {
     if (cameraObj) cameraObj->SetActive(true);
     return;
   }
-  if (StageManager* stage = StageManager::Instance()) stage->SetShowText(1077, {});
+  if (StageManager* stage = StageManager::Instance()) stage->SetShowText(code::kCameraLockedDialog, {});
 }
 
 void PhonePanel::OnShutter() {
