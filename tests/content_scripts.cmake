@@ -91,9 +91,10 @@ foreach(_run chapter2 chapter2_arrival chapter2_night)
                    -P ${PROJECT_SOURCE_DIR}/tests/support/PlayUnshipped.cmake)
   set_tests_properties(play_${_run} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
-# Chapter three's scripts on the same content, as far as its content goes
-# before its panels: the arrival, the tree after its fire, the shrine.
-foreach(_run chapter3_arrival chapter3_tree chapter3_shrine)
+# Chapter three's scripts on the same content: the arrival, the tree holes
+# by their taps, the tree after its fire, the shrine, the toad, and the idol
+# and the toad door to the final ending and the title.
+foreach(_run chapter3_arrival chapter3_treeholes chapter3_tree chapter3_shrine chapter3_toad chapter3_end)
   add_test(NAME play_${_run}
            COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
                    -DTOOL=$<TARGET_FILE:youhe-tool> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_${_run}

@@ -94,9 +94,9 @@ def build(c):
     g(3007, ["路边的石碑上刻着：蟾山。", "碑脚压着几张纸钱，是新的。"])
     g(3008, ["石阶往上，一级比一级窄。", "最上面那几级，是湿的。"])
     c.auto_event(800, 3001, sw=[2034], var={103: (0, EQ)}, set_sw=LAID_OUT, set_var={103: (1, SET)}, bgm="3",
-                 tips=(63, 0))
+                 tips=(62, 0))
     me(c, 3001, (-190, -230), ("stump_knife", 210, 190), text=3002, var={103: (1, EQ)}, get={307: 1},
-       set_var={103: (2, SET)}, tips=(64, 0))
+       set_var={103: (2, SET)}, tips=(63, 0))
     scenery(c, 3002, (-190, -230), ("stump", 210, 190), 3003, var={103: (2, GE)})
     me(c, 3003, (160, -150), ("bag", 250, 170), text=0, sw=[2004], panel=39)
     scenery(c, 3004, (160, -150), ("bag_open", 250, 170), 3006, sw=[2005])
@@ -104,9 +104,9 @@ def build(c):
     scenery(c, 3006, (90, 170), ("steps", 240, 150), 3008, sw=[2001])
     arrow(c, 3007, (0, 340), 3001, UP, var={103: (3, GE)})
     # The bag opened (the panel writes 2056 and step 3): whose bag it is.
-    c.auto_event(801, 3004, sw=[2056, 2018], set_sw={2018: False}, tips=(65, 0))
+    c.auto_event(801, 3004, sw=[2056, 2018], set_sw={2018: False}, tips=(64, 0))
     # Both things taken out: the bag is left empty (and its panel with it).
-    c.auto_event(802, 3005, sw=[2004, 2057, 2058], set_sw={2004: False, 2005: True})
+    c.auto_event(802, 3005, sw=[2004, 2057, 2058], set_sw={2004: False, 2005: True}, tips=(65, 0))
     c.map(3000, autos=[800, 801, 802], events=[3001, 3002, 3003, 3004, 3005, 3006, 3007], light=3000)
 
     # === map 3001 破庙门 ==================================================
@@ -121,10 +121,10 @@ def build(c):
     g(3016, ["墙根下摆着一排破碗。", "每只碗里都有一点香灰。"])
     c.auto_event(803, 3009, sw=[2014], set_sw={2014: False})
     me(c, 3010, (-200, 150), ("mulberry", 300, 440), text=3010, sw=[2010], get={300: 1},
-       set_sw={2010: False, 2011: True})
+       set_sw={2010: False, 2011: True}, tips=(72, 1))
     scenery(c, 3011, (-200, 150), ("mulberry_bare", 300, 440), 3011, sw=[2011])
     me(c, 3012, (215, 410), ("beenest", 150, 170), text=3012, act=3013, item=True, sw=[2012], lost={308: 1},
-       get={316: 1}, set_sw={2012: False, 2013: True})
+       get={316: 1}, set_sw={2012: False, 2013: True}, tips=(73, 1))
     scenery(c, 3013, (215, 410), ("beenest_empty", 150, 170), 3014, sw=[2013])
     scenery(c, 3014, (0, 560), ("plaque", 300, 100), 3015, sw=[2001])
     scenery(c, 3015, (170, -330), ("bowls_row", 260, 100), 3016, sw=[2001])
@@ -153,11 +153,11 @@ def build(c):
     scenery(c, 3024, (-150, 300), ("redcloth", 110, 200), 3022, sw=[2001])
     # Leaving the tree: the burnt-out fire waits for a return.
     arrow(c, 3025, (0, -560), 3001, DOWN, set_sw={2020: True})
-    c.auto_event(804, 3017, sw=[2061], var={103: (3, EQ)}, set_var={103: (4, SET)}, tips=(66, 0))
-    c.auto_event(805, 3018, sw=[2062], var={103: (4, EQ)}, set_var={103: (5, SET)}, tips=(67, 0))
-    c.auto_event(806, 3019, sw=[2063, 2077, 2023], set_sw={2023: False, 2024: True, 2020: False}, tips=(69, 0))
-    c.auto_event(807, 0, sw=[2063], var={103: (5, EQ)}, set_var={103: (6, SET)})
-    c.auto_event(808, 3020, sw=[2077, 2024, 2020], set_sw={2064: True, 2077: False}, tips=(70, 0))
+    c.auto_event(804, 3017, sw=[2061], var={103: (3, EQ)}, set_var={103: (4, SET)}, tips=(65, 1))
+    c.auto_event(805, 3018, sw=[2062], var={103: (4, EQ)}, set_var={103: (5, SET)}, tips=(66, 0))
+    c.auto_event(806, 3019, sw=[2063, 2077, 2023], set_sw={2023: False, 2024: True, 2020: False}, tips=(67, 0))
+    c.auto_event(807, 0, sw=[2063], var={103: (5, EQ)}, set_var={103: (6, SET)}, tips=(68, 0))
+    c.auto_event(808, 3020, sw=[2077, 2024, 2020], set_sw={2064: True, 2077: False}, tips=(69, 0))
     c.auto_event(812, 0, sw=[2061, 2019], set_sw={2019: False, 2025: True})
     c.auto_event(813, 0, sw=[2062, 2025], set_sw={2025: False, 2026: True})
     c.map(3002, autos=[812, 813, 804, 805, 807, 806, 808], events=[3021, 3026, 3027, 3022, 3023, 3024, 3025],
@@ -167,9 +167,9 @@ def build(c):
     g(3024, ["龛底有一个方方的凹槽，落满了灰。"])
     g(3025, ["铁盒放进凹槽，正好。", "咔的一声，盒盖弹开了。", "里面是一根银针，一块火石。"], "开锁")
     g(3026, ["空铁盒。", "盒盖里面刻着一只蟾蜍，耳后点着一个针眼。", "旁边刻着一行小字：「耳后白浆，可以入药。」"])
-    scenery(c, 3030, (0, 170), ("verse", 440, 300), 1244, sw=[2001])
+    me(c, 3030, (0, 170), ("verse", 440, 300), text=1244, sw=[2001], tips=(75, 1))
     me(c, 3031, (0, -230), ("boxslot", 240, 150), text=3024, act=3025, item=True, sw=[2002], lost={302: 1},
-       get={318: 1, 306: 1}, set_sw={2002: False, 2003: True}, tips=(72, 0))
+       get={318: 1, 306: 1}, set_sw={2002: False, 2003: True}, tips=(71, 0))
     scenery(c, 3032, (0, -230), ("box_open", 240, 150), 3026, sw=[2003])
     c.small_map(40, events=[3030, 3031, 3032])
 
@@ -179,7 +179,7 @@ def build(c):
     g(3029, ["架子上摆着两只量瓶，一只刻着「三」，一只刻着「五」。", "瓶身上一格一格的刻痕。"])
     me(c, 3040, (40, 30), ("stovepot", 400, 360), text=0, var={103: (8, LE)}, panel=42)
     scenery(c, 3041, (40, 30), ("stovepot_cold", 400, 360), 3027, var={103: (9, GE)})
-    scenery(c, 3042, (-220, 330), ("recipe", 170, 220), 3028, sw=[2001])
+    me(c, 3042, (-220, 330), ("recipe", 170, 220), text=3028, sw=[2001], tips=(73, 0))
     scenery(c, 3043, (200, 360), ("bottleshelf", 180, 200), 3029, sw=[2001])
     arrow(c, 3044, (0, -560), 3001, DOWN)
     c.map(3003, events=[3040, 3041, 3042, 3043, 3044], light=3003)
@@ -194,7 +194,7 @@ def build(c):
     me(c, 3050, (0, 40), ("toad", 440, 320), text=0, sw=[2001], panel=41)
     scenery(c, 3051, (-220, -330), ("tallystone", 200, 130), 3032, sw=[2001])
     arrow(c, 3052, (0, -560), 3001, DOWN)
-    c.auto_event(810, 3031, sw=[2069], var={103: (6, EQ)}, set_var={103: (7, SET)}, tips=(73, 0))
+    c.auto_event(810, 3031, sw=[2069], var={103: (6, EQ)}, set_var={103: (7, SET)}, tips=(72, 0))
     c.map(3004, autos=[809, 810], events=[3050, 3051, 3052], light=3004)
 
     # === map 3005 正殿 ====================================================
@@ -210,7 +210,7 @@ def build(c):
     # before that the same idol only says it waits.
     scenery(c, 3060, (-170, -110), ("stonetoad", 260, 250), 3034, var={103: (7, LE)})
     me(c, 3066, (-170, -110), ("stonetoad", 260, 250), text=3034, act=3035, item=True, var={103: (8, EQ)},
-       lost={311: 1}, get={312: 1}, set_var={103: (9, SET)}, tips=(75, 0))
+       lost={311: 1}, get={312: 1}, set_var={103: (9, SET)}, tips=(74, 0))
     scenery(c, 3061, (-170, -110), ("stonetoad_open", 260, 250), 3036, var={103: (9, GE)})
     me(c, 3062, (110, 200), ("toaddoor", 330, 470), text=0, sw=[2001], panel=43)
     scenery(c, 3063, (220, -260), ("tablets", 220, 170), 3037, sw=[2001])
@@ -277,6 +277,10 @@ def items(c):
 
 
 def hints(c):
+    """A map record's page comes free when the step it explains is done (the
+    knife taken, the bag opened, the fire burnt out...), or when the clue it
+    repeats has been read on the spot (the recipe, the verse); before that it
+    costs a video."""
     h = c.hint
     three = {2034: True}
     # A record for the whole chapter first, so that no chapter-two record

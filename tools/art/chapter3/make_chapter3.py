@@ -383,12 +383,14 @@ def stonetoad(s, g, x0, y0, w, h, cx, cy, opened=False):
     for dx in (-1, 1):
         s.circle(cx + dx * w * 0.18, y0 + h * 0.3, 11, fill="#5a5c58", stroke="#0a0a09", stroke_width=1.5)
         s.circle(cx + dx * w * 0.18, y0 + h * 0.3, 4, fill="#0a0a09")
+    # a toad's mouth: a wide flat seam, its corners turned down
+    mx, my = w * 0.3, y0 + h * 0.47
     if opened:
-        s.path(f"M{fmt(cx - w * 0.26)},{fmt(y0 + h * 0.45)} Q{fmt(cx)},{fmt(y0 + h * 0.66)} {fmt(cx + w * 0.26)},{fmt(y0 + h * 0.45)} "
-               f"Q{fmt(cx)},{fmt(y0 + h * 0.5)} {fmt(cx - w * 0.26)},{fmt(y0 + h * 0.45)}Z", fill="#080808")
+        s.path(f"M{fmt(cx - mx)},{fmt(my + 8)} L{fmt(cx - mx * 0.8)},{fmt(my)} H{fmt(cx + mx * 0.8)} L{fmt(cx + mx)},{fmt(my + 8)} "
+               f"Q{fmt(cx)},{fmt(my + h * 0.2)} {fmt(cx - mx)},{fmt(my + 8)}Z", fill="#080808", stroke="#0a0a09", stroke_width=2)
     else:
-        s.path(f"M{fmt(cx - w * 0.26)},{fmt(y0 + h * 0.47)} Q{fmt(cx)},{fmt(y0 + h * 0.55)} {fmt(cx + w * 0.26)},{fmt(y0 + h * 0.47)}",
-               fill="none", stroke="#0a0a09", stroke_width=3)
+        s.path(f"M{fmt(cx - mx)},{fmt(my + 8)} L{fmt(cx - mx * 0.8)},{fmt(my)} H{fmt(cx + mx * 0.8)} L{fmt(cx + mx)},{fmt(my + 8)}",
+               fill="none", stroke="#0a0a09", stroke_width=3.5, stroke_linejoin="round")
     s.path(f"M{fmt(cx - 30)},{fmt(y0 + h * 0.78)} q30,22 60,0z", fill="#c8c0aa", stroke="#3a3630", stroke_width=1.5)
     s.ellipse(cx, y0 + h * 0.78, 30, 6, fill="#2a2620" if not opened else "#1a0e08")
 
