@@ -239,6 +239,9 @@ class TheGamesEnglish(unittest.TestCase):
         (2, "DIALOGUE", 118800, None, ["1987"]),  # the calculator
         (2, "DIALOGUE", 118000, None, ["hairpin", "birth paper", "jade"]),  # the altar's dish
         (2, "DIALOGUE", 108303, None, ["chicken blood", "incense ash", "well water"]),  # the three gifts
+        (3, "DIALOGUE", 51501, None, ["two", "water", "one", "honey", "three", "toad milk"]),  # the recipe
+        (3, "DIALOGUE", 51600, None, ["3", "5"]),  # the measuring bottles
+        (3, "DIALOGUE", 124401, None, ["bone", "water", "toad", "moon", "fire"]),  # the toad door's order
     ]
 
     def test_the_clues_read_in_order(self):
