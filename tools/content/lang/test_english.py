@@ -280,14 +280,29 @@ class TheWritingInPictures(unittest.TestCase):
     def setUpClass(cls):
         cls.english = load_module(os.path.join(HERE, "en_pictures.py"))
 
+    # each chapter's hint pages, by the art script that paints them
+    PAGE_SCRIPTS = {1: ("puzzles", "hints.py"), 2: ("chapter2", "make_chapter2.py"),
+                    3: ("chapter3", "make_chapter3.py")}
+
     def test_every_hint_page_caption_has_its_lines(self):
-        pages = {n: v[2] for n, v in literal(os.path.join(self.ART, "puzzles", "hints.py"), "PAGES").items()}
-        pages |= {n: v[2] for n, v in literal(os.path.join(self.ART, "chapter2", "make_chapter2.py"),
-                                              "PAGES").items()}
-        out = keyed("HINT_CAPTIONS", self.english.HINT_CAPTIONS, pages, "tools/content/lang/en_pictures.py")
+        ships = {n: s.ship for n, s in chapter_sources().items()}
+        pages, required = {}, set()
+        for n, parts in self.PAGE_SCRIPTS.items():
+            path = os.path.join(self.ART, *parts)
+            if n not in ships or not os.path.exists(path):
+                continue
+            found = {k: v[2] for k, v in literal(path, "PAGES").items()}
+            pages |= found
+            if ships[n]:
+                required |= set(found)
+        # a chapter still being written may add pages: only a shipped
+        # chapter's must all have English; English must be for some page
+        out = keyed("HINT_CAPTIONS", self.english.HINT_CAPTIONS,
+                    {k: v for k, v in pages.items() if k in required or k in self.english.HINT_CAPTIONS},
+                    "tools/content/lang/en_pictures.py")
         for n in sorted(set(pages) & set(self.english.HINT_CAPTIONS)):
             lines = self.english.HINT_CAPTIONS[n]
-            if len(lines) != len(pages[n]):
+            if n in required and len(lines) != len(pages[n]):
                 out.append(f"HINT_CAPTIONS {n}: {len(pages[n])} lines in the picture, {len(lines)} here")
             for i, line in enumerate(lines):
                 out += text_problems(f"HINT_CAPTIONS {n} line {i}", line)
