@@ -155,7 +155,7 @@ DIALOGUE = {
     42902: "…The pair to the one at home?",
     43000: "Every piece on the board has changed places.",
     43001: "The hand behind the door has drawn back.",
-    111000: "This game is already finished.",
+    111000: "The game on this board is already over.",
     111100: "A piece is missing.",
     120700: "The piece is on the board.",
     110100: "The door is shut fast.",
