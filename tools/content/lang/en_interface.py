@@ -12,6 +12,7 @@ SKIP = "Skip"
 BACK_TO_TITLE = "Back to Title"
 UNLOCK = "Unlock"
 DATA_BROKEN = "The game data is damaged"
+OFF, ON = "Off", "On"
 
 STRINGS = {
     # another copy of the game holds the save
@@ -76,6 +77,45 @@ STRINGS = {
     "SettingPanel/Panel/BGMRow/BGMLabel": "Music",
     "SettingPanel/Panel/SERow/SELabel": "Sound",
     "SettingPanel/Panel/ReturnBtn/Text": BACK_TO_TITLE,
+    "SettingPanel/Panel/LanguageRow/Label": "Language",
+    "SettingPanel/Panel/TextSizeRow/Label": "Text Size",
+    "SettingPanel/Panel/TextSizeRow/Choice0/Label": "Small",
+    "SettingPanel/Panel/TextSizeRow/Choice1/Label": "Medium",
+    "SettingPanel/Panel/TextSizeRow/Choice2/Label": "Large",
+    "SettingPanel/Panel/RevealRow/Label": "Text Speed",
+    "SettingPanel/Panel/RevealRow/Choice0/Label": "Slow",
+    "SettingPanel/Panel/RevealRow/Choice1/Label": "Normal",
+    "SettingPanel/Panel/RevealRow/Choice2/Label": "Fast",
+    "SettingPanel/Panel/RevealRow/Choice3/Label": "Instant",
+    "SettingPanel/Panel/AutoRow/Label": "Auto-Advance",
+    "SettingPanel/Panel/AutoRow/Choice0/Label": OFF,
+    "SettingPanel/Panel/AutoRow/Choice1/Label": ON,
+    "SettingPanel/Panel/SkipReadRow/Label": "Skip Read Text",
+    "SettingPanel/Panel/SkipReadRow/Choice0/Label": OFF,
+    "SettingPanel/Panel/SkipReadRow/Choice1/Label": ON,
+    "SettingPanel/Panel/MotionRow/Label": "Reduce Motion",
+    "SettingPanel/Panel/MotionRow/Choice0/Label": OFF,
+    "SettingPanel/Panel/MotionRow/Choice1/Label": ON,
+    "SettingPanel/Panel/SubtitleRow/Label": "Sound Subtitles",
+    "SettingPanel/Panel/SubtitleRow/Choice0/Label": OFF,
+    "SettingPanel/Panel/SubtitleRow/Choice1/Label": ON,
+
+    # subtitles for the sounds that carry the story
+    "subtitle.knock": "(Thud. Thud. Someone is pounding on the door)",
+    "subtitle.doorOpen": "(Creak. A door opens)",
+    "subtitle.doorShut": "(A door shuts behind you)",
+    "subtitle.footsteps": "(Footsteps)",
+    "subtitle.girlLaughs": "(A little girl laughs)",
+    "subtitle.hollowVoice": "(A hollow voice, far away)",
+    "subtitle.hush": "(Someone in the dark goes “shh”)",
+    "subtitle.sigh": "(Someone sighs, long and slow)",
+    "subtitle.sobbing": "(Someone is crying softly)",
+    "subtitle.chanting": "(Someone murmurs a sutra, low)",
+    "subtitle.phoneBuzz": "(The phone buzzes)",
+    "subtitle.splash": "(Splash. Something falls into the water)",
+    "subtitle.dropInWater": "(A splash as it drops into the river)",
+    "subtitle.shriek": "(A shriek)",
+    "subtitle.roar": "(A hoarse roar, right in your face)",
 
     # quitting
     "quit.question": "Leave the river?",
@@ -119,6 +159,7 @@ STRINGS = {
     # skipping a puzzle
     "SkipObj/Panel/Title": "Watch a short video to skip this puzzle",
     "SkipObj/Panel/confirmSkip/Text": SKIP,
+    "ToadDoorObj/SkipBtn/Label": SKIP_PUZZLE,
     "SkipObj/Panel/cancelSkip/Text": "Not Yet",
     "BlessingGameObj/SkipBtn/Label": SKIP_PUZZLE,
     "ChangingFacesObj/SkipBtn/Label": SKIP_PUZZLE,
@@ -162,6 +203,7 @@ STRINGS = {
     # the chapter-two ending
     "Ending2Obj/NextBtn/Text": "Chapter Three",
     "Ending2Obj/ReturnBtn/Text": BACK_TO_TITLE,
+    "ToadDoorObj/ReturnBtn/Text": BACK_TO_TITLE,
     "toBeContinued.title": "To Be Continued",
     "toBeContinued.line": "The river still runs. The next chapter is coming soon.",
     "toBeContinued.hint": "Tap to return to the title",

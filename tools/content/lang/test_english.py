@@ -3,14 +3,19 @@
     python3 -m unittest discover -s tools/content
 
 Each en_chapterN.py is read against what chapterN.py builds (the same
-records build_data.py writes, shipped or not): every line, speaker, item and
-hint record of the chapter has its English, the English has nothing the
-chapter does not, a hint record keeps its page count, and no string is
-empty or still holds Chinese. A chapter that ships must have its module and
-be translated whole; one that does not ship yet may wait for its module, and
-while its script is still changing only its English is judged (how it lines
-up with the script is `youhe-tool check`'s report until the chapter ships). The clue lines a puzzle is solved
-from are checked for what the player reads the answer off.
+records build_data.py writes, shipped or not), en_interface.py against the
+interface's Chinese table, en_pictures.py against the art scripts that
+brush the Chinese. A fault fails: English for an id the source does not
+have, English whose Chinese changed since it was written (en_source.json),
+a hint record or caption with another count of pages or lines, a lost
+placeholder or line break, an empty string, Chinese left in the English,
+a clue line that no longer carries its answer in order.
+
+An entry still without English fails nothing, so whoever adds Chinese is
+not held up for its English: `youhe-tool check --lang en` lists it, and
+test_every_entry_has_english is skipped with the list (it passes when the
+game is translated whole). A shipped chapter must have its module; a chapter
+that does not ship yet is judged by its English alone until it ships.
 """
 
 import importlib.util
@@ -89,6 +94,18 @@ def keyed(where, english, source, module="the English module"):
     out += [f"{where} {k}: not in the source (take it out of {module})"
             for k in sorted(set(english) - set(source), key=str)]
     return out
+
+
+def faults(found):
+    """The lines of `found` that are faults of the English itself. An entry
+    with no English yet is not one of them: whoever adds a Chinese line or a
+    template text is not held up for its English, which `youhe-tool check
+    --lang en` lists and test_every_entry_has_english reports."""
+    return [line for line in found if ": no English" not in line]
+
+
+def untranslated(found):
+    return [line for line in found if ": no English" in line]
 
 
 def problems(module, source, complete=True):
@@ -180,7 +197,7 @@ class TheGamesEnglish(unittest.TestCase):
     def test_each_module_matches_its_chapter(self):
         for n, module in sorted(self.modules.items()):
             with self.subTest(chapter=n):
-                self.assertEqual(problems(module, self.sources[n], complete=self.sources[n].ship), [])
+                self.assertEqual(faults(problems(module, self.sources[n], complete=self.sources[n].ship)), [])
 
     def test_each_entry_still_translates_the_chinese_it_was_written_from(self):
         record = follow.read_record()
@@ -202,7 +219,7 @@ class TheGamesEnglish(unittest.TestCase):
         self.assertEqual(out, [])
 
     def test_every_speaker_has_one_english_name(self):
-        self.assertEqual(speaker_problems(self.modules, self.sources), [])
+        self.assertEqual(faults(speaker_problems(self.modules, self.sources)), [])
 
     def test_the_interface_matches_its_source_table(self):
         table = os.path.join(ROOT, "assets", "data", "lang", "zh", "interface.json")
@@ -211,7 +228,25 @@ class TheGamesEnglish(unittest.TestCase):
         with open(table, encoding="utf-8") as f:
             source = json.load(f)
         strings = load_module(os.path.join(HERE, "en_interface.py")).STRINGS
-        self.assertEqual(interface_problems(strings, source), [])
+        self.assertEqual(faults(interface_problems(strings, source)), [])
+
+    def test_every_entry_has_english(self):
+        """Passes when the game is translated whole; otherwise it is skipped
+        with the list, so an untranslated line shows without holding up the
+        commit that added its Chinese."""
+        found = []
+        for n, module in sorted(self.modules.items()):
+            if self.sources[n].ship:
+                found += untranslated(problems(module, self.sources[n]))
+        found += untranslated(speaker_problems(self.modules, self.sources))
+        table = os.path.join(ROOT, "assets", "data", "lang", "zh", "interface.json")
+        if os.path.exists(table):
+            with open(table, encoding="utf-8") as f:
+                source = json.load(f)
+            found += untranslated(interface_problems(
+                load_module(os.path.join(HERE, "en_interface.py")).STRINGS, source))
+        if found:
+            self.skipTest(f"{len(found)} entries still need English:\n" + "\n".join(found))
 
     # A puzzle is solved from these lines: what the player reads the answer
     # off must survive any rewording, in the order the puzzle wants it.
@@ -306,7 +341,7 @@ class TheWritingInPictures(unittest.TestCase):
                 out.append(f"HINT_CAPTIONS {n}: {len(pages[n])} lines in the picture, {len(lines)} here")
             for i, line in enumerate(lines):
                 out += text_problems(f"HINT_CAPTIONS {n} line {i}", line)
-        self.assertEqual(out, [])
+        self.assertEqual(faults(out), [])
 
     def test_every_phone_message_has_its_lines(self):
         messages = literal(os.path.join(self.ART, "puzzles", "phone.py"), "MESSAGES")
@@ -319,7 +354,7 @@ class TheWritingInPictures(unittest.TestCase):
             out += text_problems(f"PHONE {n} sender", sender)
             for i, line in enumerate(lines):
                 out += text_problems(f"PHONE {n} line {i}", line)
-        self.assertEqual(out, [])
+        self.assertEqual(faults(out), [])
 
     def test_puzzle_writing_names_a_script_and_reads_in_english(self):
         for (script, what), english in self.english.PUZZLE_WRITING.items():
