@@ -42,8 +42,8 @@ STRINGS = {
         "1. Your saves and settings stay on this device. Nothing is uploaded.\n"
         "2. To make the game better, we keep anonymous progress statistics on this device. "
         "They contain no personal information.\n"
-        "3. Some hints, revivals and continuing to the next chapter need a short sponsored video "
-        "watched first.\n"
+        "3. Some hints, revivals and the way on to the next chapter ask you to watch "
+        "a short sponsored video first.\n"
         "4. This game contains jump scares and folk horror. Please play when you feel well.\n\n"
         "Tap “Agree” to confirm you have read and accept these terms. “Disagree” quits the game."),
     "Splash/AgreementPanel/Panel/YBtn/Label": "Agree",
