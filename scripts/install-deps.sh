@@ -14,6 +14,7 @@ PACKAGES=(
   python3-fonttools
   fonts-arphic-ukai
   fonts-lxgw-wenkai
+  fonts-ebgaramond
   clang libclang-rt-14-dev
   ffmpeg
 )

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/bus/Bus.h"
@@ -56,11 +57,11 @@ void AskToQuit(Engine& engine) {
   text->size = {480, 120};
   text->localPosition = {0, 70};
   auto* t = text->AddComponent<Text>();
-  t->text = kQuitText;
+  t->text = UiText("quit.question", kQuitText);
   t->fontSize = 36;
   t->alignment = TextAlign::MiddleCenter;
   t->color = Color{0.9f, 0.86f, 0.78f, 1};
-  auto button = [&](const char* name, const char* label, float x, const char* sprite) {
+  auto button = [&](const char* name, const std::string& label, float x, const char* sprite) {
     Node* n = panel->CreateChild(name);
     n->size = {200, 88};
     n->localPosition = {x, -90};
@@ -78,8 +79,8 @@ void AskToQuit(Engine& engine) {
     return b;
   };
   Engine* e = &engine;
-  button("QuitStay", "留下", -120, "button_cancel")->AddListener([e, shade] { e->Destroy(shade); });
-  button("QuitLeave", "离开", 120, "button_normal")->AddListener([] { Bus::Instance().Send(QuitRequest{}); });
+  button("QuitStay", UiText("quit.stay", "留下"), -120, "button_cancel")->AddListener([e, shade] { e->Destroy(shade); });
+  button("QuitLeave", UiText("quit.leave", "离开"), 120, "button_normal")->AddListener([] { Bus::Instance().Send(QuitRequest{}); });
 }
 
 }  // namespace

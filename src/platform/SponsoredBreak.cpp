@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
@@ -139,7 +140,7 @@ class BreakScreen : public Component {
     ShowCount();
     if (left_ > 0) return;
     rewarded_ = true;
-    if (countdown_) countdown_->text = "感谢观看";
+    if (countdown_) countdown_->text = UiText("ad.thanks", "感谢观看");
     if (closeNode_) closeNode_->SetActive(true);
     if (reports_.onReward) worker_->Post(reports_.onReward);
   }
@@ -153,7 +154,9 @@ class BreakScreen : public Component {
   void ShowCount() {
     if (!countdown_ || rewarded_) return;
     int whole = left_ <= 0 ? 0 : static_cast<int>(left_ + 0.999f);
-    countdown_->text = std::to_string(whole) + " 秒后可关闭";
+    std::string line = UiText("ad.closeIn", "{n} 秒后可关闭");
+    if (auto at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(whole));
+    countdown_->text = line;
   }
   void Close() {
     ReportClose();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Lang.h"
 #include "content/ResManager.h"
 #include "engine/Engine.h"
 #include "engine/anim/TweenManager.h"
@@ -332,7 +333,7 @@ void AutoEventRunner::StartShowText() {
   if (targetData && targetData->showMask) {
     Bus::Instance().Send(ShowMask{});
     ShowMaskText text;
-    text.text = line->dialogTxt;
+    text.text = ShownLine(*line);
     text.callBack = RunnerStep(&AutoEventRunner::StartShowText);
     Bus::Instance().Send(text);
     return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Lang.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Widgets.h"
@@ -49,7 +50,7 @@ void DialogPanel::ShowDialog(std::shared_ptr<const SingleDialogData> line, std::
 
   if (!data->talkName.empty()) {
     if (nameBg) nameBg->SetActive(true);
-    if (npcName) npcName->text = data->talkName;
+    if (npcName) npcName->text = ShownSpeaker(*data);
     // Portrait 0 is a voice heard, not seen: no picture is looked for (the
     // content checker reads it the same way), so no missing sprite is logged.
     auto portrait = data->personImage == 0
@@ -84,7 +85,7 @@ void DialogPanel::ShowDialog(std::shared_ptr<const SingleDialogData> line, std::
 
   reveal_.Kill();
   if (dialogText) {
-    reveal_ = Tw::TextReveal(dialogText, data->dialogTxt, revealTime_, true);
+    reveal_ = Tw::TextReveal(dialogText, ShownLine(*data), revealTime_, true);
     reveal_.OnComplete([this] { showTextFinish = true; }, Life());
   } else {
     showTextFinish = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ResManager.h"
+#include "content/Lang.h"
 #include "engine/log/Log.h"
 #include "stage/DialogPanel.h"
 #include "stage/StageManager.h"
@@ -53,7 +54,7 @@ void StageManager::StartShowAutoText(std::function<void()> callback) {
     };
     if (runner.targetData && runner.targetData->showMask) {
       Bus::Instance().Send(ShowMask{});
-      Bus::Instance().Send(ShowMaskText{line->dialogTxt, next});
+      Bus::Instance().Send(ShowMaskText{ShownLine(*line), next});
     } else if (runner.targetData) {
       Bus::Instance().Send(HideMask{showInBox, false});
     } else {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
@@ -22,8 +23,6 @@ namespace yh {
 
 namespace {
 constexpr const char* kAccepted = "ture";
-constexpr const char* kLockedChapter02 = "通关第一章后解锁";
-constexpr const char* kLockedChapter03 = "通关第二章后解锁";
 
 void SetActive(Node* n, bool on) {
   if (n) n->SetActive(on);
@@ -35,18 +34,24 @@ void SetActive(Component* c, bool on) {
 
 void LoadingData::ShowContentError(const std::string& file, const std::string& record, const std::string& key,
                                    const std::string& what) {
-  std::string where = "文件：" + file + ".json";
-  if (!record.empty()) where += "\n记录：" + record;
-  if (!key.empty()) where += "\n字段：" + key;
-  const std::string reason = "原因：" + what;
-  Log::Error("游戏数据出错，无法继续。" + where + "\n" + reason);
+  // The log stays Chinese; the screen speaks the player's language.
+  auto describe = [&](bool shown) {
+    auto word = [shown](const char* id, const char* source) { return shown ? UiText(id, source) : std::string(source); };
+    std::string where = word("contentError.file", "文件：") + file + ".json";
+    if (!record.empty()) where += "\n" + word("contentError.record", "记录：") + record;
+    if (!key.empty()) where += "\n" + word("contentError.field", "字段：") + key;
+    return std::pair{where, word("contentError.reason", "原因：") + what};
+  };
+  const auto [logWhere, logReason] = describe(false);
+  Log::Error("游戏数据出错，无法继续。" + logWhere + "\n" + logReason);
+  const auto [where, reason] = describe(true);
   if (contentError_.Get()) return;
   Engine* engine = GetEngine();
   Node* scene = GetNode()->Parent() ? GetNode()->Parent() : GetNode();
   Node* screen = engine ? engine->Templates().Instantiate("ContentError", scene) : nullptr;
   if (!screen) {
     // Without the screen, at least the line under the bar says it.
-    if (stateText) stateText->text = "游戏数据出错，无法继续";
+    if (stateText) stateText->text = UiText("contentError.title", "游戏数据出错，无法继续");
     return;
   }
   screen->SetAsLastSibling();  // above the mask too
@@ -112,9 +117,13 @@ void LoadingData::Awake() {
     if (auto* b = back->Get<Button>()) b->AddListener(guard([this] { HideChapterChoice(); }));
   // A locked card starts nothing, but says why (when the scene gives it a
   // button): a card that ignores a tap reads as a broken game.
-  for (auto [lock, why] : {std::pair{chapter02Lock, kLockedChapter02}, std::pair{chapter03Lock, kLockedChapter03}})
+  for (auto [lock, chapter] : {std::pair{chapter02Lock, 2}, std::pair{chapter03Lock, 3}})
     if (lock)
-      if (auto* b = lock->Get<Button>()) b->AddListener(guard([this, why = why] { ShowLockedReason(why); }));
+      if (auto* b = lock->Get<Button>())
+        b->AddListener(guard([this, chapter = chapter] {
+          ShowLockedReason(chapter == 2 ? UiText("title.lockedChapter02", "通关第一章后解锁")
+                                        : UiText("title.lockedChapter03", "通关第二章后解锁"));
+        }));
 
   if (agreementToggle) {
     agreementToggle->AddListener([life](bool on) {
@@ -178,10 +187,10 @@ bool LoadingData::HasSomethingToDelete() {
                    prefs->GetInt(kPrefUnlockChapter03) == 1);
 }
 
-void LoadingData::ShowLockedReason(const char* why) {
+void LoadingData::ShowLockedReason(const std::string& why) {
   if (entering_ || creating_) return;
   if (Engine* e = GetEngine()) Toast::Show(*e, why);
-  Log::Info(std::string("章节未解锁：") + why);
+  Log::Info("章节未解锁：" + why);
 }
 
 void LoadingData::StartGame() {

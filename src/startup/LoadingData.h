@@ -73,7 +73,7 @@ class LoadingData : public Component, public LoadingView {
   DataLoader* Loader() const;
   // A save, or an unlocked chapter, is stored: Delete has something to clear.
   static bool HasSomethingToDelete();
-  void ShowLockedReason(const char* why);
+  void ShowLockedReason(const std::string& why);
   // Hides the panel and covers the screen; behind the mask the scene music
   // starts and the prepared game scene may activate. Once only.
   void EnterGame();

@@ -1,5 +1,6 @@
 #include "story/Ending.h"
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/bus/Bus.h"
 #include "engine/log/Log.h"
@@ -122,8 +123,8 @@ void Ending::ShowEnding() {
   closing_ = Tw::NewSequence();
   closing_.Pause();
   closing_.Append(Tw::Fade(endingBg, 1, 0.5f))
-      .Append(Tw::TextReveal(endingText0, value0, 2, true))
-      .Append(Tw::TextReveal(endingText1, value1, 2, true))
+      .Append(Tw::TextReveal(endingText0, UiText("ending1.value0", value0), 2, true))
+      .Append(Tw::TextReveal(endingText1, UiText("ending1.value1", value1), 2, true))
       .Append(Tw::Fade(chapter01Obj, 1, 0.5f))
       .SetLink(Life())
       .OnComplete(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
@@ -35,7 +36,7 @@ bool IsFlower(int item) {
 
 Node* GuideBox(Node* overlay) { return overlay ? overlay->ChildAt(2) : nullptr; }
 
-void SetGuideText(Node* box, const char* text) {
+void SetGuideText(Node* box, const std::string& text) {
   Node* label = box ? box->ChildAt(0) : nullptr;
   if (Text* t = label ? label->Get<Text>() : nullptr) t->text = text;
 }
@@ -84,7 +85,7 @@ void guide::ShowGhostStep() {
   if (Node* box = GuideBox(overlay)) {
     box->SetActive(true);
     box->SetAnchoredPosition({0, kGuideBoxGhost});
-    SetGuideText(box, "点一点河边的人影。");
+    SetGuideText(box, UiText("guide.tapFigure", "点一点河边的人影。"));
   }
   ItemInfoPanel::AdvanceGuide();
 }
@@ -96,7 +97,7 @@ void guide::ShowStickStep(const Node* stickNode) {
   if (Node* box = GuideBox(overlay)) {
     box->SetActive(true);
     box->SetAnchoredPosition({0, kGuideBoxStick});
-    SetGuideText(box, "四处点点看，有些东西会给你线索。");
+    SetGuideText(box, UiText("guide.lookAround", "四处点点看，有些东西会给你线索。"));
   }
   ItemInfoPanel::AdvanceGuide();
 }

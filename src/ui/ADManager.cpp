@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "ui/Toast.h"
@@ -220,7 +221,7 @@ void ADManager::ShowRewardAd(CallBack callBack, LifeRef owner) {
   if (settings_.channel == Channel::OwnAdService) {
     if (!channelService_ || !queue_) {
       Log::Error("渠道广告服务未设置");
-      Toast("广告正在加载");
+      Toast(UiText("ad.loading", "广告正在加载"));
       return;
     }
     auto q = queue_;
@@ -234,7 +235,7 @@ void ADManager::ShowRewardAd(CallBack callBack, LifeRef owner) {
     return;
   }
   Log::Info("请先加载广告");
-  Toast("广告正在加载");
+  Toast(UiText("ad.loading", "广告正在加载"));
   LoadRewardAd();
 }
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/Lang.h"
 #include "content/Records.h"
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
@@ -120,7 +122,7 @@ void ItemInfoPanel::ShowNameButton(std::shared_ptr<const ItemData> item) {
   if (!itemTipsShowBtn || !item) return;
   Node* btn = itemTipsShowBtn->GetNode();
   btn->SetActive(true);
-  SetText(btn->ChildAt(0), item->itemName);
+  SetText(btn->ChildAt(0), ShownItemName(*item));
   itemTipsShowBtn->SetListener([this, item] {
     Statistics::Instance().Event("Normal_Event", "Normal_Event_On_Item_Click");
     if (GameManager::Instance)
@@ -143,7 +145,7 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
     if (Node* box = guidePanel->ChildAt(2)) {
       box->SetActive(true);
       box->SetAnchoredPosition({0, -381});
-      SetText(box->ChildAt(0), "想不出办法时，点这里看提示。");
+      SetText(box->ChildAt(0), UiText("guide.hintButton", "想不出办法时，点这里看提示。"));
     }
   }
 
@@ -160,8 +162,8 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
     // No picture: no white box where the icon would be.
     itemIconImage->GetNode()->SetActive(itemIconImage->sprite != nullptr);
   }
-  if (itemName) itemName->text = item->itemName;
-  if (itemDesc) itemDesc->text = item->itemDesc;
+  if (itemName) itemName->text = ShownItemName(*item);
+  if (itemDesc) itemDesc->text = ShownItemDesc(*item);
 
   tipsBtn->RemoveAllListeners();
   ItemState* owned = GameManager::Instance ? GameManager::Instance->GetItemStateByIndex(item->index) : nullptr;
@@ -199,7 +201,7 @@ void ItemInfoPanel::ItemInfo(std::shared_ptr<const ItemData> item) {
 void ItemInfoPanel::ShowHint(const ItemData& item) {
   tipsBtn->GetNode()->SetActive(false);
   tipsLabel->GetNode()->SetActive(true);
-  tipsLabel->text = item.itemTips;
+  tipsLabel->text = ShownItemTips(item);
 }
 
 void ItemInfoPanel::UnlockFree(const ItemData& item) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Lang.h"
 #include "content/Records.h"
 #include "content/ResManager.h"
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/log/Log.h"
@@ -244,7 +246,7 @@ void MainPanel::WarnOfTheGhost(int tapsLeft) {
     Engine* engine = GetEngine();
     if (!engine) continue;
     if (Node* old = warning_.Get()) engine->Destroy(old);
-    warning_ = Toast::Show(*engine, w.line);
+    warning_ = Toast::Show(*engine, UiText(w.lineId, w.line));
   }
 }
 
@@ -421,7 +423,7 @@ void MainPanel::SetTipsData() {
     tipsPageText->text = std::to_string(tipsCurPage + 1) + "/" + std::to_string(pages);
   }
   if (tipsTitle)
-    tipsTitle->text = tipsCurPage < static_cast<int>(target_->tipsTitle.size()) ? target_->tipsTitle[tipsCurPage] : "";
+    tipsTitle->text = ShownTipsTitle(*target_, tipsCurPage);
 }
 
 void MainPanel::OnNextTips() {

@@ -57,11 +57,12 @@ class MainPanel : public Component {
   struct GhostWarning {
     int tapsLeft;
     const char* effect;
+    const char* lineId;
     const char* line;
   };
   static constexpr GhostWarning kGhostWarnings[] = {
-      {10, "嘘声", "好像有什么在看着你……"},
-      {3, "女孩笑", "它就在你身后了。"},
+      {10, "嘘声", "ghost.watching", "好像有什么在看着你……"},
+      {3, "女孩笑", "ghost.behindYou", "它就在你身后了。"},
   };
 
   // The live panel, or nullptr.

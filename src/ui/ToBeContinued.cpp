@@ -1,5 +1,6 @@
 #include "ui/ToBeContinued.h"
 
+#include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Widgets.h"
@@ -15,7 +16,7 @@ Node* ToBeContinued::Show(Engine& engine) {
   auto* bg = node->AddComponent<Image>();
   bg->color = Color{0.02f, 0.02f, 0.03f, 1};  // opaque: takes every tap, hides the empty stage
 
-  auto text = [&](const char* name, const char* value, float y, float size, Color color) {
+  auto text = [&](const char* name, const std::string& value, float y, float size, Color color) {
     Node* n = node->CreateChild(name);
     n->size = {640, size * 1.6f};
     n->localPosition = {0, y};
@@ -26,9 +27,9 @@ Node* ToBeContinued::Show(Engine& engine) {
     t->color = color;
     return t;
   };
-  text("Title", kTitle, 60, 72, Color{0.9f, 0.86f, 0.78f, 1})->bold = true;
-  text("Line", kLine, -40, 32, Color{0.62f, 0.58f, 0.52f, 1});
-  text("Hint", "轻触返回标题", -600, 26, Color{0.45f, 0.42f, 0.38f, 1});
+  text("Title", UiText("toBeContinued.title", kTitle), 60, 72, Color{0.9f, 0.86f, 0.78f, 1})->bold = true;
+  text("Line", UiText("toBeContinued.line", kLine), -40, 32, Color{0.62f, 0.58f, 0.52f, 1});
+  text("Hint", UiText("toBeContinued.hint", "轻触返回标题"), -600, 26, Color{0.45f, 0.42f, 0.38f, 1});
 
   auto* button = node->AddComponent<Button>();
   auto* card = node->AddComponent<ToBeContinued>();

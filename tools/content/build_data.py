@@ -13,6 +13,10 @@ A chapter script may hold `SHIP = False`: its chapter is written only by
 --all (into DIR), not into assets/data, until its panels, art and maze have
 landed and the shipped data can check clean with it (youhe-tool check).
 
+Both also write the languages' string tables into lang/ beside the data
+(lang_tables.py: the interface's Chinese source, and each translation in
+tools/content/lang/ turned into the tables the game reads).
+
 Deterministic: running it twice gives identical files.
 """
 
@@ -27,6 +31,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from model import Content  # noqa: E402
+import lang_tables  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CHAPTER = re.compile(r"^chapter([1-9][0-9]*)\.py$")
@@ -83,10 +88,12 @@ def main(argv=None):
         raise SystemExit("usage: build_data.py [--all DIR]")
     everything = bool(argv)
     c = build(everything=everything)
-    c.write(argv[1] if everything else os.path.join(ROOT, "assets", "data"))
+    out = argv[1] if everything else os.path.join(ROOT, "assets", "data")
+    c.write(out)
+    langs = lang_tables.write(out)
     print(f"wrote {len(c.map_events)} map events, {len(c.auto_events)} automatic events, "
           f"{len(c.phone_events)} phone messages, {len(c.maps)} maps, {len(c.groups)} dialogue groups, "
-          f"{len(c.items)} items, {len(c.tips)} hint records")
+          f"{len(c.items)} items, {len(c.tips)} hint records; string tables: {', '.join(['zh'] + langs)}")
     return 0
 
 

@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/lang/Strings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/SceneHost.h"
 #include "engine/scene/ScrollList.h"
 #include "engine/scene/WheelList.h"
 #include "engine/scene/Widgets.h"
+#include "engine/text/Utf8.h"
 
 namespace yh {
 
@@ -32,6 +34,21 @@ constexpr int kMaxNodeDepth = 64;
 constexpr int kMaxTemplateNesting = 16;
 // One text field of a template.
 constexpr std::size_t kMaxTextBytes = 16 * 1024;
+
+// A template text written in Chinese is the source of an interface string:
+// its id is the template's name and the node's path, and the player's
+// language replaces it here, before anything sees it.
+void KeyText(Text& text, const std::string& templateName, const std::string& path) {
+  bool chinese = false;
+  for (char32_t c : DecodeUtf8(text.text)) chinese = chinese || (c >= 0x2E80 && c != 0xFFFD);
+  if (!chinese) return;
+  // The path starts with the root's own name, which the template's name stands for.
+  const auto slash = path.find('/');
+  text.textKey = slash == std::string::npos ? templateName : templateName + path.substr(slash);
+  text.sourceText = text.text;
+  text.text = Strings::Instance().Ui(text.textKey, text.sourceText);
+  text.translatedText = text.text;
+}
 
 Node* LookUnder(const Node* base, std::string_view path) {
   if (!base || path.empty()) return nullptr;
@@ -560,6 +577,7 @@ Node* TemplateRegistry::Instantiate(const json& tree, Node* parent, const std::s
       for (auto& k : reader.UnreadKeys())
         Log::Warning(where + ": " + type + ": unknown field \"" + k + "\" ignored");
       c->enabled = enabled;
+      if (auto* text = dynamic_cast<Text*>(c.get())) KeyText(*text, name, p.path);
       p.node->AttachComponent(std::move(c));
     }
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/lang/Strings.h"
+
 namespace yh {
 
 namespace {
@@ -82,6 +84,16 @@ void Toggle::RemoveAllListeners() { listeners_.clear(); }
 void Toggle::OnClick(const PointerEvent&) {
   if (!interactable || !GroupsAllowInteraction(GetNode())) return;
   SetIsOn(!isOn_);
+}
+
+void RetranslateTexts(Node& root) {
+  for (const auto& c : root.Components()) {
+    auto* text = dynamic_cast<Text*>(c.get());
+    if (!text || text->textKey.empty() || text->text != text->translatedText) continue;
+    text->text = Strings::Instance().Ui(text->textKey, text->sourceText);
+    text->translatedText = text->text;
+  }
+  for (const auto& child : root.Children()) RetranslateTexts(*child);
 }
 
 }  // namespace yh

@@ -45,7 +45,16 @@ class Text : public Graphic {
   // Characters shown (tags not counted); -1 shows all. The layout always uses
   // the whole text so that revealed lines never jump.
   int visibleCharacters = -1;
+  // A template's text keeps its id and its Chinese, so that a change of
+  // language can replace it while it still shows what the template gave
+  // (a text the code has set since is the code's to renew).
+  std::string textKey;
+  std::string sourceText;
+  std::string translatedText;
 };
+
+// Renews the template texts under `root` after a change of language.
+void RetranslateTexts(Node& root);
 
 // A texture made by rendering another subtree (a camera view).
 class RawImage : public Graphic {
