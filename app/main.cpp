@@ -53,11 +53,13 @@ struct Options {
   bool anchor = false;
   bool vsync = true;
   bool debugKeys = false;
+  std::string language;  // "": the stored choice, else the system's
 };
 
 const char* kUsage =
     "usage: youhe [options]\n"
     "  --headless             no window and no sound: software rendering on a simulated clock\n"
+    "  --lang zh|en           the language this time (default: the settings' choice, else the system's)\n"
     "  --screenshot FILE      write a PNG of the screen, then quit\n"
     "  --after SECONDS        take the screenshot after this much game time (default: first frame)\n"
     "  --run-for SECONDS      quit after this much game time\n"
@@ -100,6 +102,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     double d = 0;
     if (a == "--help" || a == "-h") help = true;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--lang") {
+      if (!value(v)) return false;
+      o.language = v;
+    }
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--no-stats") o.stats = false;
     else if (a == "--demo") o.demo = true;
@@ -287,6 +293,8 @@ int main(int argc, char** argv) {
       // everything in memory.
       go.dataDir = dataDir.Path().empty() ? o.dataDir : dataDir.Path();
       go.headless = o.headless;
+      go.language = o.language;
+      go.systemLocales = yh::SystemLocales();
       go.fastForward = static_cast<float>(o.fastForward);
       go.stats = o.stats;
       app = std::make_unique<yh::GameApp>(go);

@@ -12,6 +12,8 @@
 #include "engine/bus/Bus.h"
 #include "engine/core/DataDir.h"
 #include "engine/log/Log.h"
+#include "engine/lang/ReadingOptions.h"
+#include "engine/lang/Strings.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
@@ -89,6 +91,15 @@ GameApp::GameApp(GameOptions options) : options_(std::move(options)) {
   engine_->SetAssets(assets_.get());
   engine_->SetPrefs(prefs_);
   GameManager::SetPrefs(prefs_);
+  // How the player reads, before anything is built: the templates take
+  // their words from the language's table as they are made.
+  ReadingOptions::Current().Load(*prefs_);
+  {
+    std::string language = options_.language;
+    if (language.empty()) language = prefs_->GetString(ReadingOptions::kPrefLanguage);
+    if (language.empty()) language = Strings::FromLocales(options_.systemLocales);
+    Strings::Instance().SetLanguage(language, Strings::Folder(options_.assetsDir, language));
+  }
   StartEvent::SetScreenSize(options_.screenWidth, options_.screenHeight);
   ui_ = std::make_unique<PanelUiLink>();
   StartEvent::SetUiLink(ui_.get(), ui_->Life());
@@ -130,6 +141,8 @@ GameApp::~GameApp() {
   GameManager::SetSceneLoader(nullptr);
   ResManager::SetInstance(nullptr);
   if (stats_) Statistics::SetInstance(nullptr);
+  Strings::Instance().Reset();
+  ReadingOptions::ResetCurrent();
   ResetGameStatics();
 }
 

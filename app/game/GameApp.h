@@ -17,6 +17,7 @@
 // resets them, so tests can run one launch after another.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace yh {
 
@@ -46,6 +47,11 @@ struct GameOptions {
   // The rewarded-video stand-in; tests switch it off and configure their own
   // double on ADManager after construction.
   bool standInAds = true;
+  // The language: "" takes the settings' choice, else the first of
+  // `systemLocales` the game offers, else Chinese. The string tables are
+  // read from assetsDir/data/lang/<language>.
+  std::string language;
+  std::vector<std::string> systemLocales;
   // The screen in pixels (the game manager's layout factors).
   float screenWidth = 720, screenHeight = 1600;
 };

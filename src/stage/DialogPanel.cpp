@@ -4,6 +4,8 @@
 
 #include "content/Lang.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/lang/ReadingOptions.h"
+#include "engine/text/TextLayout.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Widgets.h"
 #include "content/ResManager.h"
@@ -15,6 +17,8 @@ namespace yh {
 
 namespace {
 constexpr float kFixedRevealSeconds = 4.0f;  // a line that must play out, without a voice
+constexpr float kSkipReadSeconds = 0.12f;     // a line read before flashes by this long when skipped
+constexpr const char* kAutoAdvance = "AutoAdvance";
 
 ResManager& Registry() {
   GameManager* gm = GameManager::Instance;
@@ -66,9 +70,17 @@ void DialogPanel::ShowDialog(std::shared_ptr<const SingleDialogData> line, std::
   }
 
   if (controlBtn) controlBtn->interactable = true;
-  if (dialogText) dialogText->text.clear();
+  if (dialogText) {
+    dialogText->text.clear();
+    dialogText->readingScale = true;
+  }
+  CancelInvoke(kAutoAdvance);
 
-  revealTime_ = data->canSkip ? Const::txtspeed : kFixedRevealSeconds;
+  // The reading options touch only lines the player may cut short anyway:
+  // a line that must play out keeps its time whatever they say.
+  const ReadingOptions& reading = ReadingOptions::Current();
+  skipping_ = data->canSkip && reading.skipRead && reading.Seen(data->index);
+  revealTime_ = data->canSkip ? Const::txtspeed * (skipping_ ? 0.0f : reading.RevealFactor()) : kFixedRevealSeconds;
   AudioController* audio = AudioController::Instance();
   if (data->hasDubbing) {
     const std::string clipName = std::to_string(data->index) + "_audio";
@@ -86,15 +98,32 @@ void DialogPanel::ShowDialog(std::shared_ptr<const SingleDialogData> line, std::
   reveal_.Kill();
   if (dialogText) {
     reveal_ = Tw::TextReveal(dialogText, ShownLine(*data), revealTime_, true);
-    reveal_.OnComplete([this] { showTextFinish = true; }, Life());
+    reveal_.OnComplete([this] { OnRevealed(); }, Life());
   } else {
-    showTextFinish = true;
+    OnRevealed();
   }
+}
+
+void DialogPanel::OnRevealed() {
+  showTextFinish = true;
+  if (!data) return;
+  ReadingOptions& reading = ReadingOptions::Current();
+  reading.MarkSeen(data->index, GameManager::GetPrefs());
+  // Going on by itself is a tap the player did not have to make: only where
+  // the tap would be taken, and never after the line was left.
+  float delay = -1;
+  if (skipping_) delay = kSkipReadSeconds;
+  else if (reading.autoAdvance) delay = ReadingOptions::AutoAdvanceDelay(CountCharacters(ShownLine(*data), true));
+  if (delay < 0) return;
+  Invoke(kAutoAdvance, delay, [this, line = data] {
+    if (data == line && showTextFinish && GetNode()->ActiveInHierarchy()) OnControlBtnClick();
+  });
 }
 
 void DialogPanel::OnControlBtnClick() {
   if (!data) return;
   if (showTextFinish) {
+    CancelInvoke(kAutoAdvance);
     GetNode()->SetActive(false);
     if (controlBtn) controlBtn->interactable = false;
     // The callback usually shows the next line, which sets a new one.
@@ -103,7 +132,7 @@ void DialogPanel::OnControlBtnClick() {
     if (fn) fn();
   } else if (data->canSkip) {
     reveal_.Complete();
-    showTextFinish = true;
+    if (!showTextFinish) OnRevealed();
   }
 }
 

@@ -40,7 +40,12 @@ class DialogPanel : public Component {
   void OnDestroy() override;
 
  private:
+  // The line is out in full: it counts as read, and the reading options may
+  // take it on by themselves.
+  void OnRevealed();
+
   Tween reveal_;
+  bool skipping_ = false;  // a line read before, skipped by the player's choice
   float revealTime_ = 0;
   int listener_ = 0;
 };

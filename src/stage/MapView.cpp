@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ResManager.h"
+#include "engine/lang/ReadingOptions.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
@@ -54,11 +55,19 @@ void MapView::StartTwinkle() {
   twincleQuence = Tw::NewSequence();
   twincleQuence.Pause();
   twincleQuence.Append(Tw::Fade(lightImg, 0, 0));
-  for (int i = 0; i < m.twincleCount; ++i) {
-    twincleQuence.AppendInterval(m.twincleTime);
-    twincleQuence.Append(Tw::Fade(lightImg, 1, 0));
-    twincleQuence.AppendInterval(m.twincleTime);
-    twincleQuence.Append(Tw::Fade(lightImg, 0, 0));
+  // Reduced motion: the quick blinks, a flashing light, become one slow
+  // breath of the same length.
+  if (ReadingOptions::Current().reducedMotion && m.twincleCount > 0) {
+    const float half = m.twincleTime * static_cast<float>(m.twincleCount);
+    twincleQuence.Append(Tw::Fade(lightImg, 0.6f, half));
+    twincleQuence.Append(Tw::Fade(lightImg, 0, half));
+  } else {
+    for (int i = 0; i < m.twincleCount; ++i) {
+      twincleQuence.AppendInterval(m.twincleTime);
+      twincleQuence.Append(Tw::Fade(lightImg, 1, 0));
+      twincleQuence.AppendInterval(m.twincleTime);
+      twincleQuence.Append(Tw::Fade(lightImg, 0, 0));
+    }
   }
   twincleQuence.AppendInterval(m.twincleWaitingTime);
   twincleQuence.Append(Tw::Fade(lightImg, 1, m.lightUpSpeed));

@@ -7,12 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/lang/ReadingOptions.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Routine.h"
 #include "state/BusMessages.h"
 #include "state/GameManager.h"
 #include "ui/SelfTimer.h"
+#include "ui/Subtitle.h"
 
 namespace yh {
 
@@ -23,6 +25,8 @@ LifeRef gInstanceLife;
 
 // Switch on while chapter three runs: its own track replaces the scene music.
 using code::kChapterThreeSwitch;
+
+constexpr float kSoftScareVolume = 0.45f;
 
 }  // namespace
 
@@ -160,6 +164,12 @@ void AudioController::SetSEVolume(float volume) { Audio().SetFloat("SEVolume", v
 
 void AudioController::PlaySe(const std::string& seName, std::optional<float> liveTime,
                              std::optional<float> volume) {
+  const ReadingOptions& reading = ReadingOptions::Current();
+  // Reduced motion softens the jump scares' shriek as it softens their picture.
+  if (reading.reducedMotion && (seName == "惊吓音效" || seName == "怪物突脸"))
+    volume = (volume ? *volume : seVolume) * kSoftScareVolume;
+  if (reading.subtitles && !IsDestroyed())
+    if (Engine* engine = GetEngine()) Subtitle::Show(*engine, seName);
   PlayAudio(seName + "_audio", liveTime, volume);
 }
 

@@ -82,6 +82,7 @@ void ItemInfoPanel::Awake() {
   Bind(itemIconImage, "ItemIconImage");
   Bind(itemName, "ItemName");
   Bind(itemDesc, "ItemDesc");
+  if (itemDesc) itemDesc->readingScale = true;
   Bind(tipsBtn, "TipsBtn");
   Bind(tipsLabel, "TipsLabel");
   Bind(closeBtn, "CloseBtn");

@@ -6,6 +6,7 @@
 #include "content/Lang.h"
 #include "content/Records.h"
 #include "content/ResManager.h"
+#include "engine/lang/ReadingOptions.h"
 #include "engine/lang/Strings.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLoader.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kJumpScareDialog = -1;
 constexpr float kGhostSeconds = 0.5f;
 constexpr float kGhostScale = 2.0f;
+constexpr float kSoftGhostScale = 0.6f;  // reduced motion: the ghost smaller
+constexpr float kSoftGhostAlpha = 0.55f;  // and seen through
 
 MainPanel* gInstance = nullptr;
 LifeRef gInstanceLife;
@@ -119,6 +122,7 @@ void MainPanel::Awake() {
   Bind(tipsImg, "TipsObj/TipsImg");
   Bind(tipsImgMask, "TipsObj/TipsImgMask");
   Bind(tipsTitle, "TipsObj/Title");
+  if (tipsTitle) tipsTitle->readingScale = true;
   Bind(femaleGhostImage, "FemaleGhost");
   Bind(mLoopListView, "ItemBar/List");
   gInstance = this;
@@ -271,7 +275,11 @@ void MainPanel::GetHit() {
   ghost->SetActive(true);
   ghost->scale = {0, 0};
   Tw::Kill(ghost);
-  Tw::Scale(ghost, kGhostScale, kGhostSeconds)
+  // Reduced motion: the ghost comes as close in the same time, but smaller
+  // and half seen through.
+  const bool soft = ReadingOptions::Current().reducedMotion;
+  femaleGhostImage->color.a = soft ? kSoftGhostAlpha : 1.0f;
+  Tw::Scale(ghost, soft ? kGhostScale * kSoftGhostScale : kGhostScale, kGhostSeconds)
       .SetLink(Life())
       .OnComplete(
           [this, ghost, hp] {

@@ -65,6 +65,7 @@ void MaskManager::Awake() {
   }
   bool ok = Bind(maskImg, "MaskImg");
   ok = Bind(maskText, "MaskImg/MaskText") && ok;
+  if (maskText) maskText->readingScale = true;
   ok = Bind(maskBtn, "MaskImg/MaskBtn") && ok;
   ok = Bind(eyelid, "Eyelid") && ok;
   ok = Bind(upperEyelid, "Eyelid/UpperEyelid") && ok;

@@ -11,7 +11,16 @@
 // mark), "BGMFill" / "SEFill" (horizontally filled images whose first child
 // is the knob, anchored and pivoted at its left edge), the touch strips
 // "BGMDrag" / "SEDrag", and optionally "ReturnBtn" and "CloseBtn".
+//
+// Below them, the reading options, each a row of choice buttons
+// "<Row>/Choice0", "Choice1", ... (the one in force drawn pressed), all
+// optional: "LanguageRow" (the offered languages in order), "TextSizeRow"
+// (small, middle, large), "RevealRow" (slow, normal, fast, instant) and the
+// off/on rows "AutoRow", "SkipReadRow", "MotionRow", "SubtitleRow". A choice
+// is stored in the preference store and applied at once.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -52,10 +61,28 @@ class SettingPanel : public Component {
   // The rule above, for a fill amount and a mark state.
   static float VolumeFor(float fillAmount, bool markShown);
 
+  // Switches the language at once: the tables are read, every template text
+  // on the screen is renewed and the choice is stored. False (nothing
+  // changed) when the language's tables cannot be read.
+  static bool ApplyLanguage(Engine* engine, const std::string& language);
+  // The option rows, for tests: the choice in force of a row, -1 without it.
+  int ChosenIn(const std::string& row) const;
+
  private:
   void ApplyVolume(Image* slider);
   void SyncKnob(Image* slider);
   static bool MarkShown(Button* check);
+
+  struct OptionRow {
+    const char* node;
+    int choices;
+    std::function<int()> get;
+    std::function<void(int)> set;
+    std::vector<Button*> buttons;
+  };
+  void BindOptions();
+  void ShowOptions();
+  std::vector<OptionRow> options_;
 };
 
 }  // namespace yh

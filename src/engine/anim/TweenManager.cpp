@@ -1,3 +1,4 @@
+#include "engine/lang/ReadingOptions.h"
 #include "engine/anim/TweenManager.h"
 
 #include <algorithm>
@@ -961,7 +962,9 @@ Tween Jump(Node* n, Vec2 to, float power, int jumps, float duration) {
 Tween ShakePosition(Node* n, float duration, Vec2 strength, int vibrato, float randomness,
                                   bool snapping, bool fadeOut) {
   YH_NODE_TWEEN(ShakePosition, n, duration);
-  d.v1 = strength;
+  // Reduced motion: the shake keeps its time (what waits for it still
+  // waits as long) but does not move anything.
+  d.v1 = ReadingOptions::Current().reducedMotion ? Vec2{0, 0} : strength;
   d.count = std::max(1, vibrato);
   d.randomness = std::clamp(randomness, 0.f, 180.f);
   d.flag = snapping;
@@ -971,6 +974,7 @@ Tween ShakePosition(Node* n, float duration, Vec2 strength, int vibrato, float r
 Tween ShakeRotation(Node* n, float duration, float strength, int vibrato, float randomness,
                                   bool fadeOut) {
   YH_NODE_TWEEN(ShakeRotation, n, duration);
+  if (ReadingOptions::Current().reducedMotion) strength = 0;
   d.v1 = {strength, strength};
   d.count = std::max(1, vibrato);
   d.randomness = std::clamp(randomness, 0.f, 180.f);

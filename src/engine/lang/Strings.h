@@ -39,6 +39,11 @@ class Strings {
   // The first of the system's preferred locales the game offers, else the source.
   static std::string FromLocales(const std::vector<std::string>& locales);
 
+  // Where a language's tables are under an asset root.
+  static std::string Folder(const std::string& assetRoot, const std::string& language) {
+    return assetRoot + "/data/lang/" + language;
+  }
+
   // Switches to `language`, reading its tables from `folder` (the source
   // language needs none). False, with the source kept, when `language` is
   // not offered or its tables do not read; the reason is logged.

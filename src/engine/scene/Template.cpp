@@ -317,6 +317,7 @@ void RegisterWidgets(TemplateRegistry& reg) {
     r.Read("bold", c->bold);
     r.Read("vertical", c->vertical);
     r.Read("visibleCharacters", c->visibleCharacters);
+    r.Read("readingScale", c->readingScale);
     return c;
   });
   reg.Register("RawImage", [](FieldReader& r) -> std::unique_ptr<Component> {

@@ -45,6 +45,9 @@ class Text : public Graphic {
   // Characters shown (tags not counted); -1 shows all. The layout always uses
   // the whole text so that revealed lines never jump.
   int visibleCharacters = -1;
+  // A text the player reads (dialogue, mask lines, item details, hints):
+  // drawn at the reader's text size.
+  bool readingScale = false;
   // A template's text keeps its id and its Chinese, so that a change of
   // language can replace it while it still shows what the template gave
   // (a text the code has set since is the code's to renew).

@@ -11,8 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/lang/Strings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TextFit.h"
 #include "engine/scene/Widgets.h"
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/RenderRecord.h"
@@ -97,7 +99,8 @@ struct TextKey {
   std::string text;
   float width, height, fontSize, lineSpacing;
   int alignment;
-  bool richText, bold, vertical;
+  bool richText, bold, vertical, shrink;
+  std::uint64_t language;
   bool operator==(const TextKey&) const = default;
 };
 struct TextEntry {
@@ -132,6 +135,7 @@ struct ViewEntry {
 struct SceneRenderer::Impl {
   SDL_Renderer* r = nullptr;
   SdlFont* font = nullptr;
+  std::uint64_t language = 0;  // the string tables' revision the glyphs were made for
   std::string assetRoot;
   RenderStats stats;
   unsigned frame = 0;
@@ -783,20 +787,12 @@ struct SceneRenderer::Impl {
   void DrawText(const Text& text, const Node& n, const Affine& pix, float alpha) {
     if (!font || text.text.empty() || text.color.a * alpha <= 0.f) return;
     Rect rc = n.LocalRect();
-    TextKey key{text.text, rc.w, rc.h, text.fontSize, text.lineSpacing, static_cast<int>(text.alignment),
-                text.richText, text.bold, text.vertical};
+    const TextSettings st = LayoutSettings(text, {rc.w, rc.h});
+    TextKey key{text.text,       rc.w,      rc.h,          st.fontSize,  text.lineSpacing, static_cast<int>(text.alignment),
+                text.richText,   text.bold, text.vertical, ShrinksToFit(text), language};
     TextEntry& entry = texts[&text];
     if (entry.usedFrame == 0 || !(entry.key == key)) {
-      TextSettings st;
-      st.width = rc.w;
-      st.height = rc.h;
-      st.fontSize = text.fontSize;
-      st.alignment = text.alignment;
-      st.lineSpacing = text.lineSpacing;
-      st.richText = text.richText;
-      st.bold = text.bold;
-      st.vertical = text.vertical;
-      entry.layout = LayoutText(text.text, st, *font);
+      entry.layout = LayoutForDrawing(text, {rc.w, rc.h}, *font);
       entry.key = std::move(key);
     }
     entry.usedFrame = frame;
@@ -972,6 +968,13 @@ const RenderStats& SceneRenderer::Stats() const { return impl_->stats; }
 void SceneRenderer::Render(Node& root, const Viewport& vp) {
   Impl& m = *impl_;
   ++m.frame;
+  if (const Strings& strings = Strings::Instance(); m.font && strings.Revision() != m.language) {
+    // Another language may draw in another face: its glyphs and layouts start again.
+    m.font->UseLatin(!strings.IsSource());
+    m.language = strings.Revision();
+    m.texts.clear();
+    m.atlasFull = true;
+  }
   if (m.atlasFull) {
     // Glyphs of many sizes filled every page: start the atlas again.
     for (auto* p : m.pages) SDL_DestroyTexture(p);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unordered_map>
@@ -15,6 +16,10 @@ namespace yh {
 
 namespace {
 constexpr int kReferenceSize = 64;
+// The book face's letters are small beside the Chinese face's at one size:
+// drawn this much larger, a line of English reads at the size a line of
+// Chinese does.
+constexpr float kLatinScale = 1.14f;
 
 int StyleIndex(FontStyle s) { return (s.bold ? 1 : 0) | (s.italic ? 2 : 0); }
 
@@ -81,6 +86,57 @@ std::unique_ptr<SdlFont> SdlFont::Open(const std::string& assetRoot) {
   return std::make_unique<SdlFont>("", 0);
 }
 
+namespace {
+std::string FindLatinFace(const std::string& assetRoot) {
+  std::vector<std::string> candidates;
+  if (const char* env = std::getenv("YOUHE_LATIN_FONT"); env && *env) candidates.emplace_back(env);
+  if (!assetRoot.empty()) {
+    std::error_code ec;
+    std::vector<std::string> bundled;
+    for (auto& e : std::filesystem::directory_iterator(assetRoot + "/fonts/latin", ec)) {
+      auto ext = e.path().extension().string();
+      if (ext == ".ttf" || ext == ".otf") bundled.push_back(e.path().string());
+    }
+    std::sort(bundled.begin(), bundled.end());
+    candidates.insert(candidates.end(), bundled.begin(), bundled.end());
+  }
+  candidates.emplace_back("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf");
+  for (auto& c : candidates)
+    if (Exists(c)) return c;
+  return "";
+}
+}  // namespace
+
+std::unique_ptr<SdlFont> SdlFont::OpenWithLatin(const std::string& assetRoot) {
+  auto font = Open(assetRoot);
+  if (!font->IsOpen()) return font;
+  std::string latin = FindLatinFace(assetRoot);
+  if (latin.empty()) {
+    Log::Warning("text: no Latin book face found (install fonts-ebgaramond); English is drawn in the Chinese face");
+    return font;
+  }
+  auto face = std::make_unique<SdlFont>(latin, 0);
+  if (face->IsOpen()) font->latin_ = std::move(face);
+  return font;
+}
+
+void SdlFont::UseLatin(bool on) { useLatin_ = on; }
+bool SdlFont::UsesLatin() const { return useLatin_ && latin_; }
+bool SdlFont::HasLatinFace() const { return latin_ != nullptr; }
+
+bool SdlFont::Provides(char32_t cp) const {
+  if (!IsOpen()) return false;
+  TTF_Font* f = impl_->Font({}, kReferenceSize);
+  return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+}
+
+const SdlFont* SdlFont::FaceFor(char32_t cp) const {
+  if (!useLatin_ || !latin_) return nullptr;
+  auto it = latinHas_.find(cp);
+  if (it == latinHas_.end()) it = latinHas_.emplace(cp, latin_->Provides(cp)).first;
+  return it->second ? latin_.get() : nullptr;
+}
+
 SdlFont::SdlFont(const std::string& path, int faceIndex) : impl_(std::make_unique<Impl>()) {
   impl_->path = path;
   impl_->face = faceIndex;
@@ -113,6 +169,7 @@ bool SdlFont::IsOpen() const { return impl_->fonts[0] != nullptr; }
 const std::string& SdlFont::Path() const { return impl_->path; }
 
 float SdlFont::Advance(char32_t cp, float size, FontStyle style) const {
+  if (const SdlFont* latin = FaceFor(cp)) return latin->Advance(cp, size * kLatinScale, style);
   const float k = size / kReferenceSize;
   if (!IsOpen()) return (cp >= 0x2E80 ? kReferenceSize : kReferenceSize * 0.5f) * k;
   std::uint64_t key = (static_cast<std::uint64_t>(cp) << 2) | static_cast<std::uint64_t>(StyleIndex(style));
@@ -127,15 +184,19 @@ float SdlFont::Advance(char32_t cp, float size, FontStyle style) const {
 }
 
 float SdlFont::LineHeight(float size) const {
+  if (UsesLatin()) return latin_->LineHeight(size * kLatinScale);
   return (IsOpen() ? impl_->lineHeight : kReferenceSize * 1.3f) * size / kReferenceSize;
 }
 
 float SdlFont::Ascent(float size) const {
+  if (UsesLatin()) return latin_->Ascent(size * kLatinScale);
   return (IsOpen() ? impl_->ascent : kReferenceSize * 1.05f) * size / kReferenceSize;
 }
 
 SDL_Surface* SdlFont::RenderGlyph(char32_t cp, int pixelSize, FontStyle style, int& ascentPixels) const {
   if (!IsOpen() || pixelSize <= 0) return nullptr;
+  if (const SdlFont* latin = FaceFor(cp))
+    return latin->RenderGlyph(cp, static_cast<int>(std::lround(pixelSize * kLatinScale)), style, ascentPixels);
   TTF_Font* f = impl_->Font(style, pixelSize);
   if (!f) return nullptr;
   ascentPixels = TTF_FontAscent(f);

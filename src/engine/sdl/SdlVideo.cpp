@@ -189,7 +189,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Create(const VideoOptions& options, std::str
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m.renderer, &info) == 0) m.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  m.font = SdlFont::Open(options.assetRoot);
+  m.font = SdlFont::OpenWithLatin(options.assetRoot);
   m.scene = std::make_unique<SceneRenderer>(m.renderer, m.font.get());
   m.scene->SetAssetRoot(options.assetRoot);
   m.scene->SetRasterCacheFolder(options.rasterCacheDir);
@@ -422,5 +422,15 @@ bool SdlVideo::IsFullscreen() const { return impl_->fullscreen; }
 Viewport SdlVideo::CurrentViewport() const { return impl_->Current(); }
 SceneRenderer& SdlVideo::Renderer() { return *impl_->scene; }
 SdlFont* SdlVideo::Font() { return impl_->font.get(); }
+
+std::vector<std::string> SystemLocales() {
+  std::vector<std::string> out;
+  SDL_Locale* list = SDL_GetPreferredLocales();
+  if (!list) return out;
+  for (SDL_Locale* l = list; l->language; ++l)
+    out.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : std::string()));
+  SDL_free(list);
+  return out;
+}
 
 }  // namespace yh

@@ -103,4 +103,8 @@ class SdlVideo {
   std::unique_ptr<Impl> impl_;
 };
 
+// The user's preferred locales, best first ("en_GB", "zh_CN"); empty when
+// the system says none.
+std::vector<std::string> SystemLocales();
+
 }  // namespace yh

@@ -149,6 +149,9 @@ bool CanBreakBefore(const std::vector<StyledChar>& t, size_t i) {
   if (NoLineStart(cur)) return false;
   if (IsSpace(prev)) return true;
   if (NoLineEnd(prev)) return false;
+  // "half-drowned" may break after its hyphen, but a dash standing alone
+  // ("- no") or leading a word stays with what follows.
+  if ((prev == '-' || prev == 0x2010) && i >= 2 && !IsSpace(t[i - 2].cp) && t[i - 2].cp != '-') return true;
   return IsCjk(prev) || IsCjk(cur);
 }
 
@@ -332,6 +335,31 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
     }
   }
   return result;
+}
+
+bool FitsBox(const TextLayoutResult& layout, const TextSettings& st) {
+  constexpr float kEps = 0.5f;
+  const Vec2 e = layout.extent;
+  // Vertical text: extent is (block width, column length).
+  if (st.width > 0 && e.x > st.width + kEps) return false;
+  if (st.height > 0 && e.y > st.height + kEps) return false;
+  return true;
+}
+
+TextLayoutResult LayoutTextToFit(std::string_view utf8, TextSettings st, const FontMetrics& font, bool shrink,
+                                 float* usedSize) {
+  const float full = st.fontSize;
+  TextLayoutResult layout = LayoutText(utf8, st, font);
+  if (shrink && !FitsBox(layout, st)) {
+    // Down in steps of a twentieth; the first that fits is the largest.
+    for (int k = 19; k >= static_cast<int>(kMinFitScale * 20); --k) {
+      st.fontSize = full * static_cast<float>(k) / 20.f;
+      layout = LayoutText(utf8, st, font);
+      if (FitsBox(layout, st)) break;
+    }
+  }
+  if (usedSize) *usedSize = st.fontSize;
+  return layout;
 }
 
 }  // namespace yh

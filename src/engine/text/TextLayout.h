@@ -8,7 +8,7 @@
 // <b>, <i>, <size=N> (design pixels), each closed by its </...>. A tag that is
 // unknown, malformed or closes nothing is shown as plain text.
 //
-// Wrapping: at spaces, and between CJK characters, except that no line starts
+// Wrapping: at spaces, after a hyphen inside a word, and between CJK characters, except that no line starts
 // with closing punctuation ("，。、！？；：」』）》…" and the like) and no line
 // ends with opening punctuation ("「『（《" and the like). Latin words stay
 // whole unless a single word is wider than the line. "\n" always breaks.
@@ -68,6 +68,17 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& settings, const FontMetrics& font);
+
+// Whether a layout stays inside the settings' box (a side of 0 has no limit).
+bool FitsBox(const TextLayoutResult& layout, const TextSettings& settings);
+
+// The layout at the settings' size, or, when it runs out of its box and
+// `shrink` is set, at the largest smaller size that fits, down to
+// kMinFitScale of it (the last try is returned even if it still does not
+// fit). `usedSize` gets the size laid out at.
+inline constexpr float kMinFitScale = 0.5f;
+TextLayoutResult LayoutTextToFit(std::string_view utf8, TextSettings settings, const FontMetrics& font, bool shrink,
+                                 float* usedSize = nullptr);
 
 // Characters a reveal counts up to: code points outside valid tags.
 int CountCharacters(std::string_view utf8, bool richText);
