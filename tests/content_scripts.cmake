@@ -10,14 +10,19 @@ if(CMAKE_SCRIPT_MODE_FILE)
   file(REMOVE_RECURSE "${WORK}")
   execute_process(
     COMMAND "${PYTHON}" -B -c
-            "import sys; sys.path.insert(0, sys.argv[1]); import build_data; build_data.build().write(sys.argv[2])"
+            "import sys; sys.path.insert(0, sys.argv[1]); import build_data, lang_tables; build_data.build().write(sys.argv[2]); lang_tables.write(sys.argv[2])"
             "${SOURCE}/tools/content" "${WORK}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the data generator failed (${rc}):\n${out}${err}")
   endif()
-  file(GLOB made RELATIVE "${WORK}" "${WORK}/*.json")
-  file(GLOB shipped RELATIVE "${SOURCE}/assets/data" "${SOURCE}/assets/data/*.json")
+  # The translations' tables too (not the Chinese interface table, which
+  # follows every template text and is remade by the next run of the
+  # generator; the language check reports what it lacks).
+  file(GLOB made RELATIVE "${WORK}" "${WORK}/*.json" "${WORK}/lang/*/*.json")
+  file(GLOB shipped RELATIVE "${SOURCE}/assets/data" "${SOURCE}/assets/data/*.json" "${SOURCE}/assets/data/lang/*/*.json")
+  list(FILTER made EXCLUDE REGEX "^lang/zh/")
+  list(FILTER shipped EXCLUDE REGEX "^lang/zh/")
   list(SORT made)
   list(SORT shipped)
   set(stale "")

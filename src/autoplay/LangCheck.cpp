@@ -83,7 +83,7 @@ std::map<std::string, Box> TemplateBoxes(const std::string& folder) {
           if (auto s = node.find("size"); s != node.end() && s->is_array() && s->size() == 2 && (*s)[0].is_number())
             b.width = (*s)[0].get<float>(), b.height = (*s)[1].get<float>();
           b.text = c.value("text", "");
-          b.chinese = HasChinese(b.text);
+          b.chinese = HasChinese(b.text) && c.value("translate", true);
           b.reading = c.value("readingScale", false);
           b.settings.width = b.width;
           b.settings.height = b.height;

@@ -57,7 +57,7 @@ def template_strings(folder):
             for comp in node.get("components", []) or []:
                 if isinstance(comp, dict) and comp.get("type") == "Text":
                     text = comp.get("text")
-                    if isinstance(text, str) and CJK.search(text):
+                    if isinstance(text, str) and CJK.search(text) and comp.get("translate", True):
                         out["/".join([name] + below)] = text
             for child in node.get("children", []) or []:
                 if isinstance(child, dict):
@@ -152,13 +152,38 @@ def _write(path, value):
         f.write(text)
 
 
+def shipped(out_dir):
+    """The records of the data files in out_dir that a content table may
+    translate: a translation of a chapter not shipped yet stays out."""
+    def ids(name):
+        path = os.path.join(out_dir, name + ".json")
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    lines, items, tips = ids("DialogData"), ids("Item"), ids("Tips")
+    keep = {}
+    if lines is not None:
+        keep["DialogData"] = set(lines)
+        keep["speakers"] = {r.get("talkName") for r in lines.values() if r.get("talkName")}
+    if items is not None:
+        keep["Item"] = set(items)
+    if tips is not None:
+        keep["Tips"] = set(tips)
+    return keep
+
+
 def write(out_dir, root=ROOT, lang_dir=LANG_DIR):
     """Writes out_dir/lang/...; returns the languages written."""
     base = os.path.join(out_dir, "lang")
     _write(os.path.join(base, SOURCE, "interface.json"), interface_source(root))
+    keep = shipped(out_dir)
     written = []
     for lang in languages(lang_dir):
         interface, content = translation(lang, lang_dir)
+        for table, ids in keep.items():
+            if table in content:
+                content[table] = {k: v for k, v in content[table].items() if k in ids}
         _write(os.path.join(base, lang, "interface.json"), interface)
         _write(os.path.join(base, lang, "content.json"), content)
         written.append(lang)

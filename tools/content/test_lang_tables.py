@@ -87,6 +87,18 @@ class Tables(unittest.TestCase):
         with open(os.path.join(out, "lang", "zh", "interface.json"), encoding="utf-8") as f:
             self.assertEqual(json.load(f), {"Title/Start/Label": "开始游戏", "Title/Logo": "幽河"})
 
+    def test_a_chapter_not_shipped_keeps_its_translation_out_of_the_tables(self):
+        lang = self.tree({"en_chapter1.py": 'SPEAKERS = {"周远": "Zhou Yuan", "德海": "Dehai"}\n'
+                                            'DIALOGUE = {1300: "Dad\'s phone.", 2100: "Later."}\nITEMS = {2: ("a", "b", "c"), 40: ("x", "y", "z")}\n'})
+        out = self.tree({"DialogData.json": {"1300": {"talkName": "周远", "dialogText": "……爸的手机。"}},
+                         "Item.json": {"2": {"name": "铁钳"}}})
+        lang_tables.write(out, self.tree({}), lang)
+        with open(os.path.join(out, "lang", "en", "content.json"), encoding="utf-8") as f:
+            content = json.load(f)
+        self.assertEqual(content["DialogData"], {"1300": ["Dad's phone."]})
+        self.assertEqual(content["speakers"], {"周远": ["Zhou Yuan"]})
+        self.assertEqual(content["Item"], {"2": ["a", "b", "c"]})
+
     def test_two_chapters_that_translate_one_record_differently_are_refused(self):
         lang = self.tree({"en_chapter1.py": 'DIALOGUE = {1: "a"}\n', "en_chapter2.py": 'DIALOGUE = {1: "b"}\n'})
         with self.assertRaises(SystemExit):

@@ -41,7 +41,7 @@ constexpr std::size_t kMaxTextBytes = 16 * 1024;
 void KeyText(Text& text, const std::string& templateName, const std::string& path) {
   bool chinese = false;
   for (char32_t c : DecodeUtf8(text.text)) chinese = chinese || (c >= 0x2E80 && c != 0xFFFD);
-  if (!chinese) return;
+  if (!chinese || !text.translate) return;
   // The path starts with the root's own name, which the template's name stands for.
   const auto slash = path.find('/');
   text.textKey = slash == std::string::npos ? templateName : templateName + path.substr(slash);
@@ -318,6 +318,7 @@ void RegisterWidgets(TemplateRegistry& reg) {
     r.Read("vertical", c->vertical);
     r.Read("visibleCharacters", c->visibleCharacters);
     r.Read("readingScale", c->readingScale);
+    r.Read("translate", c->translate);
     return c;
   });
   reg.Register("RawImage", [](FieldReader& r) -> std::unique_ptr<Component> {

@@ -51,6 +51,7 @@ class Text : public Graphic {
   // A template's text keeps its id and its Chinese, so that a change of
   // language can replace it while it still shows what the template gave
   // (a text the code has set since is the code's to renew).
+  bool translate = true;  // false: the same in every language (a language's own name)
   std::string textKey;
   std::string sourceText;
   std::string translatedText;

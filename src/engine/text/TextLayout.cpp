@@ -340,9 +340,12 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
 bool FitsBox(const TextLayoutResult& layout, const TextSettings& st) {
   constexpr float kEps = 0.5f;
   const Vec2 e = layout.extent;
+  // A line is taller than its letters: the leading below the last line's
+  // glyphs may hang past the box without a stroke leaving it.
+  const float leading = st.vertical ? 0.f : 0.3f * st.fontSize;
   // Vertical text: extent is (block width, column length).
   if (st.width > 0 && e.x > st.width + kEps) return false;
-  if (st.height > 0 && e.y > st.height + kEps) return false;
+  if (st.height > 0 && e.y > st.height + leading + kEps) return false;
   return true;
 }
 

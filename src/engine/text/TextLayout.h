@@ -69,7 +69,8 @@ struct TextLayoutResult {
 
 TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& settings, const FontMetrics& font);
 
-// Whether a layout stays inside the settings' box (a side of 0 has no limit).
+// Whether a layout stays inside the settings' box (a side of 0 has no limit);
+// the leading under the last line (under a third of the size) may hang out.
 bool FitsBox(const TextLayoutResult& layout, const TextSettings& settings);
 
 // The layout at the settings' size, or, when it runs out of its box and
