@@ -21,3 +21,13 @@ add_test(NAME play_chapter1_rooms_heard
                  "-DEXPECT_OUT=ambience (7): AmbHall, AmbHouse, AmbRiver, AmbSnow, AmbStove, AmbTemple, AmbWind"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
 set_tests_properties(play_chapter1_rooms_heard PROPERTIES TIMEOUT 300)
+
+# The whole chapter in English with the largest text, lines revealed at once
+# and going on by themselves, subtitles and reduced motion on: the options
+# change how it reads, never whether it can be finished.
+add_test(NAME play_chapter1_english_reading_options
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
+                 "-DARGS=play;${_chapter1}/chapter1.play;--assets;${PROJECT_SOURCE_DIR}/assets;--pref;Language=en;--pref;TextSize=2;--pref;RevealSpeed=3;--pref;AutoAdvance=1;--pref;Subtitles=1;--pref;ReducedMotion=1"
+                 -DEXPECT_RC=0 "-DEXPECT_OUT=missing (0): none"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/RunTool.cmake)
+set_tests_properties(play_chapter1_english_reading_options PROPERTIES TIMEOUT 300)

@@ -41,3 +41,32 @@ set(_game_data --data-dir;${_shot_out}/game-data)
 game_shot_test(game_shot_default_size 720 1600 ${_assets} ${_game_data})
 game_shot_test(game_shot_scale 360 800 --scale 0.5 ${_assets} ${_game_data})
 game_shot_test(game_shot_size 450 1000 --size 450x1000 ${_assets} ${_game_data})
+
+# Every screen with words on it, in each language at the middle and the
+# largest text size (and the dialogue box at all three): no text may run out
+# of its box as drawn, shown or waiting to be shown (--check-text fails the
+# shot otherwise and names the text).
+file(GLOB _text_templates RELATIVE ${PROJECT_SOURCE_DIR}/assets/templates CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/assets/templates/*.json)
+foreach(_file IN LISTS _text_templates)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/assets/templates/${_file} _has_text REGEX "\"type\": *\"Text\"")
+  get_filename_component(_t ${_file} NAME_WE)
+  # The game scene and the maze need a running story; the dialogue shot
+  # below shows the game scene.
+  if(NOT _has_text OR _t STREQUAL "Game" OR _t STREQUAL "MazeObj")
+    continue()
+  endif()
+  foreach(_lang zh en)
+    foreach(_size 1 2)
+      shot_test(shot_text_${_t}_${_lang}_${_size} 0 OUT text_${_t}_${_lang}_${_size}.png
+                ARGS --template ${_t} --after 3 --pref Language=${_lang} --pref TextSize=${_size} --check-text ${_assets})
+    endforeach()
+  endforeach()
+endforeach()
+foreach(_lang zh en)
+  foreach(_size 0 1 2)
+    shot_test(shot_text_dialogue_${_lang}_${_size} 0 OUT text_dialogue_${_lang}_${_size}.png
+              ARGS --map 1002 --script ${_shot}/dialogue.play --pref Language=${_lang} --pref TextSize=${_size}
+                   --check-text ${_assets})
+  endforeach()
+endforeach()

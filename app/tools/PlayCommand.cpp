@@ -21,7 +21,7 @@ namespace yh::tool {
 namespace {
 
 int Usage() {
-  std::fputs("usage: youhe-tool play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT]\n", stderr);
+  std::fputs("usage: youhe-tool play SCRIPT [--data DATA_DIR] [--assets ASSET_ROOT] [--pref KEY=VALUE]...\n", stderr);
   return 2;
 }
 
@@ -50,6 +50,11 @@ int RunPlay(int argc, char** argv) {
     const std::string a = argv[i];
     if ((a == "--data" || a == "--assets") && i + 1 < argc) {
       (a == "--data" ? options.dataDir : options.assetsDir) = argv[++i];
+    } else if (a == "--pref" && i + 1 < argc) {
+      const std::string kv = argv[++i];
+      const auto eq = kv.find('=');
+      if (eq == std::string::npos || eq == 0) return Usage();
+      options.prefs.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
     } else if (!a.empty() && a[0] != '-' && scriptPath.empty()) {
       scriptPath = a;
     } else {
@@ -81,6 +86,7 @@ int RunPlay(int argc, char** argv) {
   // What the run heard, on stderr so stdout stays the state: a sound the
   // content asks for without a clip shows under "missing".
   std::fprintf(stderr, "sounds heard:\n%s", result.sounds.Describe().c_str());
+  std::fprintf(stderr, "game time: %.1f s\n", result.gameSeconds);
   // The state as it stands, whatever happened: a failing run shows where
   // the story got to.
   std::string saved = result.saveString;

@@ -40,6 +40,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Widgets.h"
+#include "engine/lang/Strings.h"
+#include "engine/scene/TextFit.h"
+#include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlVideo.h"
 #include "platform/SponsoredBreak.h"
 #include "stage/EventObj.h"
@@ -79,6 +82,8 @@ int Usage() {
       "  --pref KEY=VALUE              a stored preference (a whole number is stored as one)\n"
       "  --after SECONDS               game time before the picture (template 0.1, map 1.5)\n"
       "  --report                      list buttons under 88x88 design pixels and buttons covered by others\n"
+      "  --check-text                  list every text (shown or not) that runs out of its box as drawn in the\n"
+      "                                language and text size of the preferences; exit 1 when there is one\n"
       "  --at X,Y                      list the shown nodes drawn at a point (design pixels from the top left)\n"
       "  --objects                     list the event objects shown on the map: number, arrow or not, and their\n"
       "                                rectangle in design pixels from the top left (x y w h)\n"
@@ -92,6 +97,7 @@ struct ShotArgs {
   std::string templ, out, assets = "assets", data, save, script, panel, inside;
   bool noSave = false;
   bool report = false;
+  bool checkText = false;
   bool objects = false;
   bool hasAt = false;
   float atX = 0, atY = 0;
@@ -139,6 +145,8 @@ int ParseArgs(int argc, char** argv, ShotArgs& a) {
       a.hasAt = true;
     } else if (arg == "--report") {
       a.report = true;
+    } else if (arg == "--check-text") {
+      a.checkText = true;
     } else if (arg == "--objects") {
       a.objects = true;
     } else if (arg == "--no-save") {
@@ -304,6 +312,27 @@ int ReportButtons(Engine& engine, Node& node) {
     }
   }
   for (const auto& child : node.Children()) found += ReportButtons(engine, *child);
+  return found;
+}
+
+// Every text under `node`, shown or waiting to be shown, laid out as the
+// renderer lays it out: one line for each that does not stay in its box.
+int CheckTexts(Node& node, const FontMetrics& font) {
+  int found = 0;
+  for (const auto& c : node.Components()) {
+    auto* text = dynamic_cast<Text*>(c.get());
+    if (!text || text->text.empty()) continue;
+    const Rect r = node.LocalRect();
+    float used = 0;
+    TextLayoutResult layout = LayoutForDrawing(*text, {r.w, r.h}, font, &used);
+    TextSettings st = LayoutSettings(*text, {r.w, r.h});
+    st.fontSize = used;
+    if (FitsBox(layout, st)) continue;
+    std::printf("text outside its box %s: %.0fx%.0f in %.0fx%.0f at %.0f px: %s\n", node.PathFromRoot().c_str(),
+                layout.extent.x, layout.extent.y, r.w, r.h, used, text->text.c_str());
+    ++found;
+  }
+  for (const auto& child : node.Children()) found += CheckTexts(*child, font);
   return found;
 }
 
@@ -482,6 +511,14 @@ int RunShot(int argc, char** argv) {
       } else {
         std::printf("youhe-tool shot: wrote %s\n", a.out.c_str());
         if (a.report) ReportButtons(app.GetEngine(), app.GetEngine().Root());
+        if (a.checkText) {
+          auto font = SdlFont::OpenWithLatin(a.assets);
+          font->UseLatin(!Strings::Instance().IsSource());
+          if (int n = CheckTexts(app.GetEngine().Root(), *font); n > 0) {
+            std::fprintf(stderr, "youhe-tool shot: %d text(s) outside their boxes\n", n);
+            status = 1;
+          }
+        }
         if (a.hasAt) ListAt(app.GetEngine().Root(), {a.atX - 360, 800 - a.atY});
         if (a.objects) ListObjects(app.GetEngine().Root());
       }

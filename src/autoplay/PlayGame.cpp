@@ -1,10 +1,12 @@
 #include "autoplay/PlayGame.h"
 
+#include <charconv>
 #include <chrono>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Clock.h"
 #include "engine/scene/Node.h"
 #include "stage/StageManager.h"
 #include "autoplay/HeadlessGame.h"
@@ -60,6 +62,12 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
   prefs.SetString("Agreement", "ture");
   // A new game stores no save: Start then opens the chapter choice.
   if (!script.NewGame()) prefs.SetString("TempData", WriteSaveString(start, SaveLog::Quiet));
+  for (const auto& [key, value] : options.prefs) {
+    int number = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (ec == std::errc() && end == value.data() + value.size()) prefs.SetInt(key, number);
+    else prefs.SetString(key, value);
+  }
   GameApp app(HeadlessGameOptions(&prefs, options.assetsDir, options.dataDir));
   // The rewarded-video stand-in, its break screen and its worker thread
   // included, with a load short enough that a script never waits on it.
@@ -87,6 +95,7 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       runner.Frame();
     }
+    const double begun = app.GetEngine().GetClock().Time();
     if (!options.afterStep) {
       result.failure = runner.Run(lines);
     } else {
@@ -98,6 +107,7 @@ PlayGameResult PlayGame(const PlayScript& script, const PlayGameOptions& options
         options.afterStep(step);
       }
     }
+    result.gameSeconds = app.GetEngine().GetClock().Time() - begun;
   }
   result.saveString = WriteSaveString(GameManager::playerInfo, SaveLog::Quiet);
   result.sounds = heard.Get();

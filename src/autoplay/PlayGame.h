@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "autoplay/HeardSounds.h"
 #include "autoplay/PlayScript.h"
@@ -22,6 +24,9 @@ struct PlayGameOptions {
   // Called after every line that held, with the game still up (tests read
   // the story state there).
   std::function<void(const PlayStep&)> afterStep;
+  // Preferences stored before the game starts, as a player's settings
+  // would be ("TextSize" = "2"; a whole number is stored as one).
+  std::vector<std::pair<std::string, std::string>> prefs;
 };
 
 struct PlayGameResult {
@@ -32,6 +37,7 @@ struct PlayGameResult {
   // The story state at the end, whatever happened, as a save string.
   std::string saveString;
   HeardSounds sounds;  // what the run heard, from the title on
+  double gameSeconds = 0;  // game time from the first line to the end
   bool Ok() const { return !launchError && !failure; }
 };
 

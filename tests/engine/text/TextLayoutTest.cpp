@@ -71,6 +71,12 @@ TEST(TextLayout, BreaksLinesByTheChineseAndLatinRules) {
       {"explicit newlines, empty lines kept", "一\n\n二", 100, {"一", "", "二"}},
       {"no width means no wrapping", "一二三四五六七八九十", 0, {"一二三四五六七八九十"}},
       {"a line of nothing but closing marks still makes progress", "，，，，，，，", 30, {"，，，", "，，，", "，"}},
+      // English: words whole, a hyphenated word may part after its hyphen, no
+      // line opens with a closing quote or an ellipsis.
+      {"a hyphenated word parts after its hyphen", "a half-drowned boy", 55, {"a half-", "drowned boy"}},
+      {"a dash standing alone stays with the next word", "no - never", 25, {"no -", "never"}},
+      {"a closing quote never starts a line", "\u201cnot yet\u201d she said", 60, {"\u201cnot yet\u201d", "she said"}},
+      {"an ellipsis keeps to its word", "the river\u2026 the river", 60, {"the river\u2026", "the river"}},
   };
   FakeFont font;
   for (const auto& c : cases) {
@@ -212,6 +218,36 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
   std::string round;
   for (char32_t cp : std::u32string(U"中\U0001F600é")) AppendUtf8(round, cp);
   EXPECT_EQ(round, "中\U0001F600é");
+}
+
+// A text drawn in a box: at its own size when it fits; shrunk by
+// twentieths to the largest size that fits when shrinking is allowed; at
+// half its size and still out of the box when nothing fits.
+TEST(TextLayout, ShrinkingToFitTakesTheLargestSizeThatFits) {
+  FakeFont font;
+  struct Case {
+    const char* what;
+    const char* text;
+    float width, height;
+    bool shrink;
+    float size;  // laid out at
+    bool fits;
+  } cases[] = {
+      {"fits at its own size", "一二三", 30, 13, true, 10, true},
+      {"too wide, not allowed to shrink", "一二三四", 30, 13, false, 10, false},
+      {"shrinks until four characters share a line", "一二三四", 30, 13, true, 7.5f, true},
+      {"shrinks until the lines fit the height", "一二三四五六七八九", 30, 20, true, 6, true},
+      {"a word wider than the box at half size stays out", "abcdefghijklmnopqrstuvwxyz", 30, 13, true, 5, false},
+      {"the leading below the last line may hang out", "一二", 30, 12.5f, true, 10, true},
+  };
+  for (const auto& c : cases) {
+    TextSettings st = Box(c.width, c.height);
+    float used = 0;
+    auto r = LayoutTextToFit(c.text, st, font, c.shrink, &used);
+    EXPECT_FLOAT_EQ(used, c.size) << c.what;
+    st.fontSize = used;
+    EXPECT_EQ(FitsBox(r, st), c.fits) << c.what;
+  }
 }
 
 }  // namespace
