@@ -342,6 +342,13 @@ class Soak {
       if (p->Name() == "ReturnBtn" && p->Parent() && p->Parent()->Parent() &&
           p->Parent()->Parent()->Name() == "SettingPanel")
         return true;
+      // The reading options (language, text size, reveal speed...) change
+      // how the story reads, not what it does; they have their own tests and
+      // a playthrough with all of them on, and the soak keeps to the story.
+      if (p->Name().starts_with("Choice") && p->Parent() && p->Parent()->Name().ends_with("Row") &&
+          p->Parent()->Parent() && p->Parent()->Parent()->Parent() &&
+          p->Parent()->Parent()->Parent()->Name() == "SettingPanel")
+        return true;
     }
     return false;
   }
