@@ -240,6 +240,7 @@ TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& st, const
     if (i > start && CanBreakBefore(chars, i)) lastBreak = i;
     if (wrap && i > start && !IsSpace(chars[i].cp) && prefix[i + 1] - prefix[start] > limit + kEps) {
       size_t b = lastBreak > start ? lastBreak : i;
+      if (b == i && !CanBreakBefore(chars, i)) result.cutWord = true;
       spans.push_back({start, b});
       start = b;
       while (start < n && IsSpace(chars[start].cp)) ++start;  // a soft break eats the spaces
@@ -343,6 +344,8 @@ bool FitsBox(const TextLayoutResult& layout, const TextSettings& st) {
   // A line is taller than its letters: the leading below the last line's
   // glyphs may hang past the box without a stroke leaving it.
   const float leading = st.vertical ? 0.f : 0.3f * st.fontSize;
+  // A word cut in two reads as two broken words: smaller is better.
+  if (layout.cutWord) return false;
   // Vertical text: extent is (block width, column length).
   if (st.width > 0 && e.x > st.width + kEps) return false;
   if (st.height > 0 && e.y > st.height + leading + kEps) return false;

@@ -65,6 +65,7 @@ struct TextLayoutResult {
   std::vector<LaidLine> lines;
   Vec2 extent;                    // width of the widest line, total height
   int characterCount = 0;         // what visibleCharacters counts up to
+  bool cutWord = false;           // a word wider than the line was cut in two
 };
 
 TextLayoutResult LayoutText(std::string_view utf8, const TextSettings& settings, const FontMetrics& font);

@@ -239,6 +239,7 @@ TEST(TextLayout, ShrinkingToFitTakesTheLargestSizeThatFits) {
       {"shrinks until the lines fit the height", "一二三四五六七八九", 30, 20, true, 6, true},
       {"a word wider than the box at half size stays out", "abcdefghijklmnopqrstuvwxyz", 30, 13, true, 5, false},
       {"the leading below the last line may hang out", "一二", 30, 12.5f, true, 10, true},
+      {"a word is shrunk whole rather than cut", "Instant", 30, 30, true, 8.5f, true},
   };
   for (const auto& c : cases) {
     TextSettings st = Box(c.width, c.height);
