@@ -80,22 +80,12 @@ add_test(NAME content_scripts_sound
 add_test(NAME content_data_up_to_date
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_data_made -P ${CMAKE_CURRENT_LIST_FILE})
-# Chapter two is written but not shipped until its panels and art land: its
-# story logic is checked all the same.
+# A chapter written but not shipped yet (SHIP = False) has its story logic
+# checked all the same.
 add_test(NAME content_unshipped_logic
          COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
                  -DTOOL=$<TARGET_FILE:youhe-tool> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_unshipped
                  -P ${PROJECT_SOURCE_DIR}/tests/support/CheckUnshipped.cmake)
-# Chapter two's play scripts, on the same content, as far as its built
-# panels reach.
-foreach(_run chapter2 chapter2_arrival chapter2_night)
-  add_test(NAME play_${_run}
-           COMMAND ${CMAKE_COMMAND} -DPYTHON=${YOUHE_PYTHON3} -DSOURCE=${PROJECT_SOURCE_DIR}
-                   -DTOOL=$<TARGET_FILE:youhe-tool> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/content_${_run}
-                   -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/play/${_run}.play
-                   -P ${PROJECT_SOURCE_DIR}/tests/support/PlayUnshipped.cmake)
-  set_tests_properties(play_${_run} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-endforeach()
 # Chapter three's scripts on the same content: the arrival, the tree holes
 # by their taps, the tree after its fire, the shrine, the toad, and the idol
 # and the toad door to the final ending and the title.

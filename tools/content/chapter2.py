@@ -32,7 +32,7 @@ except ImportError:
 # Not in assets/data yet: the shipped data must check clean, and chapter
 # two still lacks panels (their templates), its art and the maze's cells.
 # `build_data.py --all DIR` writes it with the rest for play and checking.
-SHIP = False
+SHIP = True
 
 ICONS = {}
 

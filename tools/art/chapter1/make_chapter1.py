@@ -405,7 +405,7 @@ def sprites(c):
     Svg. The riverside map, its light, the ferry lamp and item 1 are the
     style examples drawn by make_ui.py and are not listed."""
     for index in sorted(c.maps):
-        if index == 1000:
+        if index == 1000 or not 1000 <= index < 2000:  # the later chapters draw their own
             continue
         yield "MapImage", str(index), lambda i=index: map_picture(c, i)
         yield "LightImage", str(index), lambda i=index: light_picture(c, i)
