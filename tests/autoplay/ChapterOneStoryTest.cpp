@@ -50,11 +50,10 @@ TEST(ChapterOneStory, TheStoryVariableNeverGoesBackAndTheChapterEndsOnChapterTwo
 
   SaveData end;
   ASSERT_TRUE(ReadSaveString(r.saveString, end, error, SaveLog::Quiet)) << error;
-  // The door leads to chapter two's first map, which has no content yet: the
-  // save keeps the last map the player entered, the snowed-in gate (with
-  // chapter two's content this becomes 2020).
-  EXPECT_EQ(end.mapIndex, 1012);
-  EXPECT_EQ(end.showMessage, 1004);  // the phone has moved on to chapter two's messages
+  // The door leads on to chapter two's far bank, where its first message
+  // already waits on the phone.
+  EXPECT_EQ(end.mapIndex, 2020);
+  EXPECT_EQ(end.showMessage, 1005);
   EXPECT_TRUE(end.itemList.empty());
 }
 

@@ -183,10 +183,10 @@ TEST(Prover, DiesAndIsRevivedAtEveryStepWithNothingLost) {
 
 TEST(Prover, SaysWhenAChapterHasNoContent) {
   ProveOptions o;
-  o.chapter = 2;
+  o.chapter = 3;
   o.assetsDir = std::string(YOUHE_SOURCE_DIR) + "/assets";
   const ProveReport r = RunProve(o);
-  EXPECT_NE(r.error.find("chapter 2 has no content yet"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("chapter 3 has no content yet"), std::string::npos) << r.error;
   EXPECT_FALSE(r.Proven());
 }
 

@@ -29,9 +29,7 @@ try:  # the grave maze's cells (the maze panel's own script)
 except ImportError:
     maze_data = None
 
-# Not in assets/data yet: the shipped data must check clean, and chapter
-# two still lacks panels (their templates), its art and the maze's cells.
-# `build_data.py --all DIR` writes it with the rest for play and checking.
+# In assets/data: every panel, picture and maze cell it needs is there.
 SHIP = True
 
 ICONS = {}
