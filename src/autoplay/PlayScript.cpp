@@ -214,11 +214,14 @@ std::optional<std::string> ParseWords(const std::vector<std::string>& w, const s
       step.target = w[at + 1];
       return std::nullopt;
     }
-    if (n != 4 || !signedFloat(w[2], dx) || !signedFloat(w[3], dy)) return wants("drag PATH DX DY");
+    float hold = 0;
+    if ((n != 4 && n != 5) || !signedFloat(w[2], dx) || !signedFloat(w[3], dy) || (n == 5 && !Seconds(w[4], hold)))
+      return wants("drag PATH DX DY [HOLD]");
     step.op = PlayOp::Drag;
     step.text = w[1];
     step.dx = dx;
     step.dy = dy;
+    step.seconds = hold;
     return std::nullopt;
   }
   // swing HINGE to TARGET: a finger on an arm hinged at HINGE (the node's
@@ -650,6 +653,7 @@ std::optional<std::string> PlayRunner::Step(const PlayStep& s) {
         in.PointerMove(0, from + (to - from) * (static_cast<float>(i) / kSteps));
         Frame();
       }
+      if (s.seconds > 0) Advance(s.seconds);  // the finger kept there before it lifts
       in.PointerUp(0, to);
       Frame();
       return std::nullopt;

@@ -77,7 +77,7 @@ struct PlayStep {
   int a = 0, b = 0;    // numbers: switch/variable/item/event/map, value/count
   bool hasB = false;   // b was given (item counts)
   bool flag = false;   // on / shown
-  float seconds = 0;   // advance, and the bound of read / wait-idle / settle
+  float seconds = 0;   // advance, the bound of read / wait-idle / settle, a drag's hold
   float dx = 0, dy = 0;  // drag offset; wind: dx the radius, dy the degrees
   std::string target;    // drag ... to / swing ... to: the node aimed at
 };

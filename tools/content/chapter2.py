@@ -34,6 +34,18 @@ SHIP = True
 
 ICONS = {}
 
+# On in the chapter-three start state and never written by chapter two (see
+# the altar's event); the play of chapter two's night checks the whole state
+# against that start when it goes on to map 3000.
+START3_ONLY = (
+    461, 464, 473, 477, 481, *range(486, 493), 496, 497, 498, 503, 505, 512, 513, 522, 523, *range(528, 535), 547,
+    555, 579, 580, 590, 591, 592, 594, 595, 596, 597, 604, 606, 608, 610, 611, 614, 617, 619, 620, 621,
+    *range(628, 632), 633, *range(637, 643), 644, 648, 664, 666, 667, 671, 673, 684, 689, 692, 693, 694,
+    *range(696, 700), 704, 705, 706, 709, 712, 713, *range(715, 719), 720, *range(728, 735), 736,
+    *range(1000, 1007), 1008, *range(1010, 1018), *range(1020, 1030), 1032, 1033, 1036, 1037,
+    *range(1042, 1046), 1048, 1049,
+)
+
 ZY, APO, WITCH, GIRL, DOLL_F, DOLL_W = "周远", "阿婆", "冯仙姑", "冯招娣", "德海", "冯仙姑"
 VOICE = "童声"
 
@@ -345,6 +357,11 @@ def build(c):
     # finale left (docs/story.md section 9).
     leftovers = {s: False for s in (508, 554, 605, 607, 625, 626, 635, 680, 683, 685)}
     leftovers.update({542: True, 649: True})
+    # The chapter-three start holds these on, and nothing in chapter two
+    # writes or reads them (736 is chapter one's own box line): going on from
+    # here must arrive in the same state as starting chapter three from the
+    # title.
+    leftovers.update({s: True for s in START3_ONLY})
     me(c, 2074, (-40, 160), ("altar_storm", 380, 200), text=2046, sw=[662, 553], set_sw=leftovers, panel=37)
     arrow(c, 2075, (0, -560), 2032, DOWN, sw=[552])
     c.map(2035, autos=[*PHONE_CLOSE], events=[2067, 2068, 2069, 2070, 2071, 2072, 2073, 2074, 2075], light=2035)
@@ -425,12 +442,14 @@ def build(c):
     c.map(2033, autos=[*PHONE_CLOSE], events=[2113, 2106, 2107, 2108, 2109], light=2033)
 
     # === map 2036 坟地深处 =================================================
-    g(2065, ["坟地正中有一块没有字的碑。", "碑前的石台上，嵌着一块八卦盘。"], "空灵声")
-    g(2066, ["八卦盘撬下来了。", "底下压着一缕红头绳。"])
+    g(2065, ["坟地正中有一块没有字的碑。", "碑前的石台上有个八卦形的凹槽，和手里这块盘一样大。"], "空灵声")
+    g(2066, ["凹槽底下压着一缕红头绳。", "小孩扎辫子用的。"])
     g(2067, ["无字碑。", "碑后面，一排排小坟，都没有名字。"])
     c.auto_event(407, 2065, sw=[480], var={5: (47, EQ)}, set_sw={504: True}, set_var={5: (48, SET)},
                  tips=(44, 2))
-    me(c, 2110, (0, -60), ("trigramplate", 150, 110), text=2066, sw=[504], get={242: 1}, set_sw={504: False})
+    # The plate itself comes with the maze's way out (the panel gives it):
+    # the stone only shows where it sat.
+    me(c, 2110, (0, -60), ("trigramdisc", 150, 110), text=2066, sw=[504], set_sw={504: False})
     scenery(c, 2111, (0, 200), ("stele", 180, 300), 2067, sw=[714])
     arrow(c, 2112, (0, -560), 2033, DOWN, sw=[552])
     c.map(2036, autos=[407, *PHONE_CLOSE], events=[2111, 2110, 2112], light=2036)
@@ -493,7 +512,7 @@ def items(c):
     it(239, "生辰帖", "红纸上写着姐的生辰：庚午年腊月。", "瓶堂佛龛前的碟子。", [2028])
     it(240, "白瓷瓶", "猫眼门外的白瓷瓶，空的。", "书画间的架子空着。", [2092])
     it(241, "一束花", "八卦盘底下的一束干花。", "插进书画间的白瓷瓶里。", [2092])
-    it(242, "八卦盘", "坟地石台上撬下的八卦盘。", "祭坛上的机关中间缺一块盘子。", [2073])
+    it(242, "八卦盘", "走出坟地时，出口门后的八卦盘。", "祭坛上的机关中间缺一块盘子。", [2073])
     it(243, "点着的红烛", "红烛点着了，烛泪是黑的。", "灯廊里最后一盏灯没点。", [2086])
     it(244, "红烛", "卧房毯子花纹里找到的红烛。", "灯廊的火盆里还有火。", [2085])
 

@@ -109,7 +109,7 @@ class ChapterTwo(unittest.TestCase):
             given |= {int(p.split(",")[0]) for p in filter(None, rec["getItem"].split("|"))}
             taken |= {int(p.split(",")[0]) for p in filter(None, rec["lostItem"].split("|"))}
         # the panels give and take the rest (docs/story.md 6.2)
-        panel_given = {225, 227, 230, 231, 232, 233, 234, 237, 238, 240, 241, 244}
+        panel_given = {225, 227, 230, 231, 232, 233, 234, 237, 238, 240, 241, 242, 244}  # 242: the maze's way out
         panel_taken = {221, 222, 224, 225, 226, 227, 230, 233, 234, 235, 236, 238, 239, 240, 241, 242, 243}
         items = {n for n in self.c.items if 221 <= n <= 244}
         self.assertEqual(sorted(items - given - panel_given), [])

@@ -695,7 +695,7 @@ PAGES = {  # page -> (object kind as the map draws it, item to bring or None, ca
     431: ("lanternrow", 243, ["最后一盏灯没点。", "墙上写着灯的顺序。"]),
     440: ("gravegate", 236, ["拿着点亮的引魂灯，", "进坟地。"]),
     441: ("peepdoor", None, ["杂志最后一页，", "圈着一个日子。"]),
-    442: ("trigramplate", None, ["坟地深处的石台上，", "嵌着八卦盘。"]),
+    442: ("trigramplate", None, ["走出坟地的那扇门，", "给了你八卦盘。"]),
     443: ("trigramdisc", 242, ["祭台刻着：本位一推，", "逆一再推，逆三又推。"]),
     450: ("scrollwall", 240, ["书画间的架子空着。"]),
     451: ("scrollwall", 241, ["花插进瓶里，", "画里的花就开了。"]),

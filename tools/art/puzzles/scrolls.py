@@ -288,7 +288,9 @@ def template():
                 comps=[img("wainscot", raycast=False)]),
         pk.node("Stand", pos=(0, stand_y), size=(260, 500), children=[
             pk.node("StandPicture", pos=(0, -190), size=(260, 120), comps=[img("stand", raycast=False)]),
-            pk.node("PutBottleBtn", pos=(0, -110), size=(260, 220), comps=[pk.hit_area(), pk.button()]),
+            # Where the vase is to stand, above the name plate of the item in
+            # hand (which sits low over the stand's foot).
+            pk.node("PutBottleBtn", pos=(0, 20), size=(260, 460), comps=[pk.hit_area(), pk.button()]),
             pk.node("EmptyBottle", pos=(0, 20), size=(200, 460), active=False,
                     comps=[img("vase", color="#FFFFFF00"), pk.button()]),
             pk.node("FlowerBottle", pos=(0, 20), size=(200, 460), active=False,
