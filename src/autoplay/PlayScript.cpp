@@ -10,11 +10,13 @@
 
 #include "content/ResManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Polygon.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollList.h"
 #include "engine/scene/Widgets.h"
+#include "minigames/ObjectSearch.h"
 #include "stage/DialogPanel.h"
 #include "stage/EventObj.h"
 #include "stage/GamePanel.h"
@@ -416,9 +418,23 @@ std::optional<PlayFailure> PlayRunner::Run(const PlayScript& script) {
 std::optional<std::string> PlayRunner::TapNode(Node* n, const std::string& what) {
   if (!n) return "no node " + what;
   if (!n->ActiveInHierarchy()) return what + " (\"" + n->PathFromRoot() + "\") is not shown";
-  const Vec2 at = CentreOf(*n);
+  Vec2 at = CentreOf(*n);
+  // A tap area drawn as an outline (a thing hidden in a carpet's pattern)
+  // is tapped where it is drawn, as a finger would: the middle of its inside
+  // points when its rectangle's centre lies outside the outline. The panel
+  // under it (an ancestor) takes such a tap and tests the outline itself.
+  const PolygonArea* area = n->Get<PolygonArea>();
+  if (area && !area->ContainsWorldPoint(at)) {
+    const Rect r = n->LocalRect();
+    std::vector<Vec2> inside;
+    for (float y = r.y + 2; y < r.y + r.h - 2; y += 3)
+      for (float x = r.x + 2; x < r.x + r.w - 2; x += 3)
+        if (polygon::Contains(area->outline, {x, y}, 0)) inside.push_back({x, y});
+    if (!inside.empty()) at = n->WorldTransform().Apply(inside[inside.size() / 2]);
+  }
   Node* hit = engine_.GetInput().UnderPointer(at);
-  if (hit != n && !(hit && hit->IsDescendantOf(n)))
+  const bool throughItsPanel = area && hit && n->IsDescendantOf(hit);
+  if (hit != n && !(hit && hit->IsDescendantOf(n)) && !throughItsPanel)
     return what + " (\"" + n->PathFromRoot() + "\") cannot be tapped: " +
            (hit ? "\"" + hit->PathFromRoot() + "\" is on top of it" : std::string("nothing there takes taps"));
   engine_.GetInput().Tap(at);

@@ -591,8 +591,12 @@ class Soak {
       Find("save", "the stored save string does not write back the same: " + stored);
       return;
     }
-    // Written this frame from the state in memory: the two must agree.
-    if (app_->Scenes().CurrentSceneIndex() == kGameScene && !(back == GameManager::playerInfo))
+    // Written this frame from the state in memory: the two must agree. On a
+    // map with no record (an ending's way on into a chapter not shipped) the
+    // save keeps the last map entered instead; all else must agree.
+    SaveData memory = GameManager::playerInfo;
+    if (!ResManager::Instance().GetMapDataByIndex(memory.mapIndex)) memory.mapIndex = back.mapIndex;
+    if (app_->Scenes().CurrentSceneIndex() == kGameScene && !(back == memory))
       Find("save", "the stored save string differs from the state in memory: stored " + stored + ", memory " +
                        WriteSaveString(GameManager::playerInfo, SaveLog::Quiet));
   }

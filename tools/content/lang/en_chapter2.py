@@ -252,9 +252,9 @@ DIALOGUE = {
     110700: "Don't let the lamp go out.",
     110701: "When the bell rings, don't go that way.",
     111200: "A blank headstone stands at the heart of the graves.",
-    111201: "A trigram plate is set in the stone slab before it.",
-    111300: "The trigram plate comes free.",
-    111301: "Under it, a red hair-tie.",
+    111201: "In the stone slab before it, a hollow shaped like the trigram plate in my hand.",
+    111300: "A red hair-tie lies pressed in the hollow.",
+    111301: "The kind a child ties her plaits with.",
 
     # the storm
     118700: "Lightning splits the altar.",
@@ -300,7 +300,7 @@ ITEMS = {
           "The stand in the scroll room is empty."),
     241: ("Bunch of Flowers", "Dried flowers from under the trigram plate.",
           "Put them in the white bottle in the scroll room."),
-    242: ("Trigram Plate", "Pried from the stone slab in the graveyard.",
+    242: ("Trigram Plate", "Found behind the door out of the graveyard.",
           "The altar's mechanism is missing its middle plate."),
     243: ("Lit Red Candle", "The red candle is lit. Its wax runs black.",
           "The last lantern in the lamp corridor is unlit."),
