@@ -4,7 +4,7 @@
 # title and on with the stored save; and the night half from the state the
 # finale leaves. Each run must ask for no sound the assets lack.
 set(_chapter2 ${CMAKE_CURRENT_SOURCE_DIR}/play)
-foreach(_run chapter2 chapter2_arrival chapter2_night)
+foreach(_run chapter2 chapter2_arrival chapter2_night chapter2_skips chapter2_title)
   add_test(NAME play_${_run}
            COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:youhe-tool>
                    "-DARGS=play;${_chapter2}/${_run}.play;--assets;${PROJECT_SOURCE_DIR}/assets" -DEXPECT_RC=0

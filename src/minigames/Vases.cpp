@@ -426,6 +426,13 @@ bool VasesGame::SkipOffered() const { return On(kSwitchPlaced) && !On(kSwitchSol
 
 void VasesGame::Skip() {
   SetBusy(true);
+  // Bought from the room, before the row was ever entered: the skip is the
+  // entry as well, or the story would wait for it (the night court's arrival
+  // needs the entry's step), and the row's introduction is past. Never
+  // lowers a later step.
+  if (GameManager* gm = GameManager::Instance; gm && gm->GetVariable(kProgressVariable) < kProgressOnEntry)
+    gm->SetVariable(kProgressVariable, VariableData{kProgressOnEntry, 0});
+  Set(kSwitchIntroShown, true);
   OnSkipBtnClick();
 }
 

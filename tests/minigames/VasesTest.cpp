@@ -296,6 +296,8 @@ TEST_F(VasesPanel, TheSkipWaitsForTheVaseAndFinishesOnce) {
   video.ReportReward(true);
   G().Frame();
   EXPECT_TRUE(G().Busy());
+  EXPECT_EQ(G().Variable(5), V::kProgressOnEntry) << "bought from the room, the skip is the row's entry too";
+  EXPECT_TRUE(G().Switch(V::kSwitchIntroShown));
   G().Advance(0.6f);
   for (VasesGrid* g : game->gridList) {
     VasesObj* v = g->trueVase;
