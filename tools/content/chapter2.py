@@ -67,8 +67,8 @@ def me(c, index, pos, icon, **kw):
     return c.map_event(index, pos, **kw)
 
 
-def arrow(c, index, pos, to, rot=0, sw=(), var=None, eye=False):
-    return c.map_event(index, pos, arrow=True, rot=rot, sw=sw, var=var, to=to, eye=eye)
+def arrow(c, index, pos, to, rot=0, sw=(), var=None, eye=False, tips=None):
+    return c.map_event(index, pos, arrow=True, rot=rot, sw=sw, var=var, to=to, eye=eye, tips=tips)
 
 
 def scenery(c, index, pos, icon, group, sw=(), var=None):
@@ -183,10 +183,12 @@ def build(c):
               # the gate and the day court
               460: True, 457: True, 459: True, 544: True, 469: True, 493: True, 500: True, 519: True,
               615: True, 542: True, 649: True, 458: True, 466: True, 470: True, 471: True}
+    # A hint page is given free once its step is done: the message's (36) when
+    # it is read, the door's (37) when it opens, 阿婆's list (40) when the
+    # player goes into the court to fetch her things.
     c.auto_event(400, 2001, sw=[450, 413], set_sw=arrive, bgm="1")
     # After the arrival (411), so the bank is seen before the phone rings.
     c.phone_event(1005, 1005, sw=[701, 411], var={5: (38, EQ)}, set_sw={1050: True}, set_var={5: (39, SET)})
-    # Reading the message ends step 38: its page is free from here.
     c.auto_event(700, 2002, sw=[1050], set_sw={1050: False}, tips=(36, 0))
     scenery(c, 2001, (-150, -330), ("boat", 300, 150), 2003, sw=[451])
     scenery(c, 2002, (-250, 60), ("stone", 130, 220), 2004, sw=[452])
@@ -205,8 +207,8 @@ def build(c):
     scenery(c, 2007, (-270, -200), ("lion", 150, 200), 2008, sw=[457])
     scenery(c, 2008, (270, 60), ("strips", 120, 300), 2009, sw=[459])
     arrow(c, 2009, (0, -560), 2020, DOWN)
-    arrow(c, 2010, (0, -320), 2022, UP, sw=[544, 538], var={5: (40, GE)})
-    c.auto_event(401, 2007, sw=[538], var={5: (39, EQ)}, get={224: 1}, set_var={5: (40, SET)}, tips=(40, 0))
+    arrow(c, 2010, (0, -320), 2022, UP, sw=[544, 538], var={5: (40, GE)}, tips=(40, 0))
+    c.auto_event(401, 2007, sw=[538], var={5: (39, EQ)}, get={224: 1}, set_var={5: (40, SET)}, tips=(37, 0))
     c.map(2021, autos=[401, *PHONE_CLOSE], events=[2006, 2007, 2008, 2009, 2010], light=2021)
 
     # === map 2022 前院 (day) ==============================================
