@@ -104,13 +104,29 @@ def room(lit=True):
         s.path(f"M{cx - 60},1380 Q{cx},1350 {cx + 60},1380", fill="none", stroke="#3a2414", stroke_width=4)
     pt.vignette(s, 720, 1600, 0.8)
     if not lit:
-        s.rect(0, 0, 720, 1600, fill="#000", fill_opacity=0.78)
+        # No power: the room in cold moonlight from the window at the upper
+        # left. The dark falls over everything but the band of moonlight, so
+        # the set, its cabinet and the chairs still read as what they are.
+        s.rect(0, 0, 720, 1600, fill="#05070a", fill_opacity=0.4)
         cx, cy = to_canvas(*SCREEN_POS)
-        # only the dead glass catches a little of the moon
+        pt.light_cone(s, -40, 80, cx + 60, cy + 420, 60, 360, "#9fb0c8", 0.2, 30)
+        s.rect(0, 0, 720, 1600, fill=s.rad(cx - 40, cy + 120, 760, [(0, "#000", 0), (0.55, "#000", 0.1), (1, "#000", 0.55)]))
+        sw, sh = SET
+        x0, y0 = cx - sw / 2, cy - sh / 2 + 10
+        # moonlight along the top and the left of the case, the cabinet's edge and its knobs
+        s.path(f"M{x0 + 30},{y0 + 2} H{x0 + sw - 40}", stroke="#b8c6d8", stroke_width=3, stroke_opacity=0.35,
+               stroke_linecap="round", filter=pt.blur(s, 1.5))
+        s.path(f"M{x0 + 2},{y0 + 34} V{y0 + sh - 30}", stroke="#b8c6d8", stroke_width=3, stroke_opacity=0.28,
+               stroke_linecap="round", filter=pt.blur(s, 1.5))
+        s.path(f"M{cx - 330},{y0 + sh - 8} H{cx + 330}", stroke="#b8c6d8", stroke_width=2.5, stroke_opacity=0.3)
+        for i in range(2):
+            s.circle(cx - 160 + i * 320, y0 + sh + 140, 7, fill="#d8c49a", fill_opacity=0.55)
+        # the dead glass catches the moon: its rim and one soft reflection
         s.path(rounded_rect(cx - SCREEN[0] / 2, cy - SCREEN[1] / 2, SCREEN[0], SCREEN[1], 24), fill="none",
-               stroke="#6b7480", stroke_width=2, stroke_opacity=0.5)
-        s.ellipse(cx - 120, cy - 100, 90, 40, fill="#9aa6b4", fill_opacity=0.10, filter=pt.blur(s, 14))
-        pt.glow(s, 600, 200, 500, "#6b7480", 0.15)
+               stroke="#8a96a6", stroke_width=2.5, stroke_opacity=0.6)
+        s.ellipse(cx - 120, cy - 100, 110, 46, fill="#b4c0ce", fill_opacity=0.16, filter=pt.blur(s, 16))
+        s.path(f"M{cx - 190},{cy - 130} Q{cx - 120},{cy - 160} {cx - 40},{cy - 150}", fill="none", stroke="#dfe6ee",
+               stroke_width=3, stroke_opacity=0.25, filter=pt.blur(s, 2))
     return s
 
 
