@@ -103,7 +103,7 @@ const ChapterTwoPoint kChapterTwoPoints[] = {
     {"# The hall of vases: the whole vase", 31, 2024, "VasesGameObj"},
     {"# Night: the paper figures", 32, 2032, "DistributionBoxObj"},
     {"# The grave maze", 33, 2033, nullptr},  // its gate wants the lamp in hand
-    {"# The machine room", 34, 2034, "ExhaustionGameObj"},
+    {"# The machine room", 34, 2034, nullptr},  // the keys open only by chance in 4,000 taps
     {"# The storm on the witch's altar", 35, 2035, "Ending2Obj"},
 };
 
