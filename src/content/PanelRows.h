@@ -69,7 +69,7 @@
   X(36, MagazineGame, "MagazineObj", -1, 2, Event, SetMagazineGame, Unit) \
   X(37, Ending2, "Ending2Obj", -1, 2, Event, SetEnding2Panel, Unit) \
   X(38, DaughterDiary, "DaughterDiaryObj", -1, 2, Event, SetDaughterDiaryPanel, Unit) \
-  X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel, Planned) \
+  X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel, Unit) \
   X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel, Unit) \
   X(41, Toad, "ToadObj", -1, 3, Event, SetToadPanel, Unit) \
   X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel, Planned) \
