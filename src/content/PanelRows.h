@@ -72,5 +72,5 @@
   X(39, BagGame, "BagGameObj", 82, 3, Prologue, SetBagGamePanel, Unit) \
   X(40, TreeHole, "TreeHolesPanel", 80, 3, Prologue, SetTreeHoleGamePanel, Unit) \
   X(41, Toad, "ToadObj", -1, 3, Event, SetToadPanel, Unit) \
-  X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel, Planned) \
+  X(42, BottleGame, "BottleGameObj", 81, 3, Event, SetBottlePanel, Unit) \
   X(43, ToadDoor, "ToadDoorObj", -1, 3, Event, SetToadDoorPanel, Unit)

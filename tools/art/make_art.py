@@ -56,7 +56,7 @@ MODULES = [
     "maze",
     "mapdraw",
     "toad", "toaddoor", "treeholes",
-    "bag",
+    "bag", "cooking",
     "prologue", "ending", "ending2",
     "items", "hints", "phone", "cards", "drowned", "figure_portraits", "painted_portraits",
 ]
