@@ -198,20 +198,37 @@ def head():
     s = Svg(720, 1600, "th")
     s.rect(0, 0, 720, 1600, fill="#0b0c0f")
     cx, cy = 360, 840
-    s.rect(0, 0, 720, 1600, fill=s.rad(cx, cy, 700, [(0, "#2e3024"), (1, "#0b0c0f")]))
-    # the skin of the crown filling the picture
-    s.path(f"M-40,{cy + 300} Q{cx},{cy - 560} 760,{cy + 300} L760,1640 L-40,1640Z",
-           fill=s.rad(cx, cy - 100, 600, [(0, SKIN_LT), (0.6, SKIN), (1, SKIN_DK)]))
-    warts(s, "toadhw", cx, cy + 80, 330, 260, 70, 15)
-    # the mouth's line across the bottom
-    s.path(f"M-20,{cy + 420} Q{cx},{cy + 560} 740,{cy + 420}", fill="none", stroke="#050505", stroke_width=12)
+    s.rect(0, 0, 720, 1600, fill=s.rad(cx, cy - 200, 700, [(0, "#24271e"), (1, "#0b0c0f")]))
+    # the broad crown, wider than the screen, and the bulges the eyes sit in
+    dome = f"M-60,{cy - 40} C60,{cy - 420} 660,{cy - 420} 780,{cy - 40} L780,1660 L-60,1660Z"
+    s.path(dome, fill=s.rad(cx, cy - 160, 640, [(0, SKIN_LT), (0.55, SKIN), (1, SKIN_DK)]))
     for sx in (-1, 1):
-        s.circle(cx + sx * 50, cy + 230, 10, fill="#050505")
-    eye(s, cx - 190, cy - 40, 90, 1)
-    eye(s, cx + 190, cy - 40, 90, -1)
+        s.ellipse(cx + sx * 200, cy - 110, 150, 120, fill=s.rad(cx + sx * 180, cy - 170, 170, [(0, SKIN_LT),
+                                                                                             (1, SKIN)]))
+    warts(s, "toadhw", cx, cy + 40, 380, 260, 110, 14)
+    # the throat under the lip, paler and soft
+    s.path(f"M-60,{cy + 420} Q{cx},{cy + 560} 780,{cy + 420} L780,1660 L-60,1660Z",
+           fill=s.lin(0, cy + 420, 0, 1600, [(0, "#6a6046"), (1, "#2a2619")]))
+    g = rng("toadthroat")
+    for _ in range(18):
+        x, y = g.uniform(0, 720), g.uniform(cy + 520, 1560)
+        s.ellipse(x, y, g.uniform(8, 22), g.uniform(5, 12), fill="#2a2619", fill_opacity=0.5)
+    # the wide mouth's line, turned down at the corners
+    s.path(f"M-20,{cy + 470} Q120,{cy + 400} {cx},{cy + 470} Q600,{cy + 400} 740,{cy + 470}", fill="none",
+           stroke="#050505", stroke_width=14, stroke_linecap="round")
+    for sx in (-1, 1):
+        s.ellipse(cx + sx * 46, cy + 250, 11, 8, fill="#050505")
     for sx in (-1, 1):  # the glands behind the eyes, swollen, glistening
-        gland(s, cx + sx * 300, cy - 200, 90, 55, f"toadhg{sx}", 0.8)
-    pt.glow(s, cx - 260, cy - 260, 300, "#d8d0b4", 0.16)
+        gland(s, cx + sx * 300, cy - 190, 70, 90, f"toadhg{sx}", 0.8)
+    eye(s, cx - 200, cy - 110, 92, 1)
+    eye(s, cx + 200, cy - 110, 92, -1)
+    # the skin wet in the light, a thread of slime hanging from the lip
+    for _ in range(40):
+        x, y = cx + g.uniform(-340, 340), cy + g.uniform(-260, 420)
+        s.ellipse(x, y, g.uniform(4, 12), g.uniform(2, 4), fill="#d8d0b4", fill_opacity=g.uniform(0.12, 0.35))
+    s.path(f"M{cx + 140},{cy + 452} q6,60 -4,120 q-2,14 8,20", fill="none", stroke="#d8d0b4", stroke_width=3,
+           stroke_opacity=0.4)
+    pt.glow(s, cx + 260, cy - 260, 320, "#d8d0b4", 0.16)
     pt.grain(s, 0, 0, 720, 1600, "toadhgrain", 0.16)
     pt.vignette(s, 720, 1600, 0.75)
     return s

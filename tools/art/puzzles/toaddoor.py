@@ -145,15 +145,35 @@ def wing(left):
 
 
 def toad_emblem(s, cx, cy, k, fill, eyes):
-    s.path(blob(rng("emblembody"), cx, cy + 10 * k, 92 * k, 58 * k, 0.04, 12), fill=fill)
+    """The three-legged toad seen from above, its head up and its mouth a
+    round socket (for the bead); in relief, scale k."""
+    # the hind leg, one, curled under the tail end
+    s.path(f"M{fmt(cx - 30 * k)},{fmt(cy + 50 * k)} q30,{fmt(50 * k)} {fmt(60 * k)},0", fill="none", stroke=fill,
+           stroke_width=fmt(18 * k), stroke_linecap="round")
+    # the two front legs reaching forward and out, toes spread
     for sx in (-1, 1):
-        s.path(f"M{fmt(cx + sx * 70 * k)},{fmt(cy + 30 * k)} q{fmt(sx * 40 * k)},{fmt(10 * k)} {fmt(sx * 50 * k)},"
-               f"{fmt(40 * k)}", fill="none", stroke=fill, stroke_width=fmt(16 * k), stroke_linecap="round")
-        s.circle(cx + sx * 46 * k, cy - 40 * k, 18 * k, fill=fill)
-        s.circle(cx + sx * 46 * k, cy - 42 * k, 8 * k, fill=eyes)
+        x0, y0 = cx + sx * 40 * k, cy - 20 * k
+        x1, y1 = cx + sx * 88 * k, cy - 52 * k
+        s.path(f"M{fmt(x0)},{fmt(y0)} Q{fmt(cx + sx * 80 * k)},{fmt(cy - 10 * k)} {fmt(x1)},{fmt(y1)}", fill="none",
+               stroke=fill, stroke_width=fmt(15 * k), stroke_linecap="round")
+        for t in (-1, 0, 1):
+            s.path(f"M{fmt(x1)},{fmt(y1)} l{fmt(sx * (10 + t * 6) * k)},{fmt((-12 + t * 10) * k)}", stroke=fill,
+                   stroke_width=fmt(7 * k), stroke_linecap="round")
+    # the body, broad and warty
+    s.path(blob(rng("emblembody"), cx, cy + 12 * k, 62 * k, 56 * k, 0.05, 12), fill=fill)
+    g = rng("emblemwarts")
+    for _ in range(14):
+        x, y = cx + g.uniform(-44, 44) * k, cy + g.uniform(-10, 50) * k
+        s.circle(x, y, g.uniform(3, 5.5) * k, fill="#000", fill_opacity=0.3)
+    # the head, and its eyes on top
+    s.ellipse(cx, cy - 46 * k, 46 * k, 32 * k, fill=fill)
+    for sx in (-1, 1):
+        s.circle(cx + sx * 30 * k, cy - 62 * k, 11 * k, fill=fill, stroke="#000", stroke_width=fmt(1.5 * k),
+                 stroke_opacity=0.4)
+        s.circle(cx + sx * 30 * k, cy - 63 * k, 5 * k, fill=eyes)
     # the open mouth, a round socket with nothing in it
-    s.ellipse(cx, cy + 4 * k, 30 * k, 20 * k, fill="#0b0806")
-    s.ellipse(cx, cy + 8 * k, 18 * k, 11 * k, fill="#000")
+    s.circle(cx, cy - 40 * k, 14 * k, fill="#0b0806")
+    s.circle(cx, cy - 38 * k, 8 * k, fill="#000")
 
 
 def lintel():
@@ -182,7 +202,7 @@ def glow():
     pt.glow(s, cx, cy, 140, ui.GLOW, 0.55)
     toad_emblem(s, cx, cy, 0.8, "#f4cb72", ui.VERM)
     # the jade knob sitting in the mouth at last
-    s.circle(cx, cy + 6, 15, fill=s.rad(cx - 4, cy, 16, [(0, "#e8f0e0"), (1, "#7a9a80")]))
+    s.circle(cx, cy - 32, 11, fill=s.rad(cx - 3, cy - 35, 12, [(0, "#e8f0e0"), (1, "#7a9a80")]))
     return s
 
 
