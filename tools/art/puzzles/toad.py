@@ -237,27 +237,52 @@ def head():
 def belly():
     s = Svg(720, 1600, "tb")
     s.rect(0, 0, 720, 1600, fill="#0b0c0f")
-    cx, cy = 360, 820
-    s.path(blob(rng("toadbellyclose"), cx, cy, 420, 420, 0.04, 14),
-           fill=s.rad(cx - 60, cy - 120, 520, [(0, "#d8cca4"), (0.5, BELLY_C), (0.85, "#6a6046"), (1, "#2a2619")]))
-    g = rng("toadbellyspots")
-    for _ in range(40):
+    cx, cy = 360, 860
+    # the stone it squats on, and its dark warty flanks round the belly
+    s.rect(0, 1330, 720, 270, fill=s.lin(0, 1330, 0, 1600, [(0, "#3b4146"), (1, "#15181d")]))
+    pt.mottle(s, 0, 1330, 720, 270, "toadbstone", "#6b7480", 0.4, 0.02)
+    s.path(f"M-40,260 Q{cx},120 760,260 L760,1380 Q{cx},1460 -40,1380Z",
+           fill=s.rad(cx, cy, 620, [(0, SKIN), (1, SKIN_DK)]))
+    warts(s, "toadbflank", cx, cy, 420, 560, 90, 13)
+    # the pale belly, swollen, its skin fine-grained and thin
+    s.ellipse(cx, cy + 20, 300, 360, fill=s.rad(cx - 50, cy - 120, 420, [(0, "#d8cca4"), (0.5, BELLY_C),
+                                                                        (0.9, "#5a5240"), (1, "#2a2619")]))
+    g = rng("toadbellygrain")
+    for _ in range(260):
         a = g.uniform(0, 2 * math.pi)
-        r = math.sqrt(g.uniform(0, 1)) * 330
-        x, y = cx + math.cos(a) * r, cy + math.sin(a) * r
-        s.path(blob(g, x, y, g.uniform(8, 26), g.uniform(6, 18), 0.25, 7), fill="#3a3422", fill_opacity=0.6)
-    # the folds of skin where it swells and sinks with each breath
-    for k in range(5):
-        y = cy - 260 + k * 120
-        s.path(f"M{cx - 300 + k * 10},{y} Q{cx},{y + 40} {cx + 300 - k * 10},{y}", fill="none", stroke="#4a4430",
-               stroke_width=3, stroke_opacity=0.5)
-    # the front feet clutching the edge of the stone below
+        r = math.sqrt(g.uniform(0, 1))
+        x, y = cx + math.cos(a) * 280 * r, cy + 20 + math.sin(a) * 340 * r
+        s.circle(x, y, g.uniform(1.5, 4), fill="#f4ecd6" if g.uniform(0, 1) < 0.5 else "#3a3422",
+                 fill_opacity=g.uniform(0.15, 0.4))
+    for _ in range(12):  # a few dark freckles
+        a = g.uniform(0, 2 * math.pi)
+        r = math.sqrt(g.uniform(0, 1)) * 0.85
+        s.path(blob(g, cx + math.cos(a) * 280 * r, cy + 20 + math.sin(a) * 340 * r, g.uniform(8, 18),
+                    g.uniform(5, 12), 0.25, 7), fill="#3a3422", fill_opacity=0.5)
+    # the folds of the throat where it swells and sinks with each breath
+    for k in range(4):
+        y = cy - 300 + k * 34
+        s.path(f"M{cx - 210 + k * 24},{y} Q{cx},{y + 36} {cx + 210 - k * 24},{y}", fill="none", stroke="#4a4430",
+               stroke_width=3, stroke_opacity=0.55)
+    # under the thin skin, pressed from inside: a small hand
+    hx, hy = cx + 60, cy + 80
+    s.begin(opacity="0.28", filter=pt.blur(s, 6))
+    s.ellipse(hx, hy, 46, 54, fill="#2a2619")
+    for k, (dx, ln, ang) in enumerate(((-40, 50, -28), (-18, 66, -10), (4, 70, 4), (26, 62, 16), (50, 40, 46))):
+        s.ellipse(hx + dx, hy - 40 - ln / 2, 10, ln / 2, fill="#2a2619",
+                  transform=f"rotate({ang} {hx + dx} {hy - 40})")
+    s.end()
+    # the front legs coming down on either side, toes spread on the stone
     for sx in (-1, 1):
-        x0 = cx + sx * 230
+        x0 = cx + sx * 270
+        s.path(f"M{x0},{cy + 120} Q{x0 + sx * 10},{cy + 360} {x0 - sx * 30},{cy + 520}", fill="none",
+               stroke=SKIN_DK, stroke_width=70, stroke_linecap="round")
+        s.path(f"M{x0},{cy + 120} Q{x0 + sx * 10},{cy + 360} {x0 - sx * 30},{cy + 520}", fill="none",
+               stroke=SKIN, stroke_width=54, stroke_linecap="round")
         for t in range(4):
-            s.path(f"M{x0},{cy + 380} l{sx * (t * 22 - 20)},{110 + t * 6}", stroke=SKIN, stroke_width=22,
-                   stroke_linecap="round")
-    pt.glow(s, cx - 100, cy - 200, 420, "#d8d0b4", 0.12)
+            s.path(f"M{x0 - sx * 30},{cy + 520} l{sx * (t * 26 - 40)},{70 - abs(t - 1.5) * 12}", stroke=SKIN,
+                   stroke_width=20, stroke_linecap="round")
+    pt.glow(s, cx - 120, cy - 260, 460, "#d8d0b4", 0.14)
     pt.grain(s, 0, 0, 720, 1600, "toadbgrain", 0.16)
     pt.vignette(s, 720, 1600, 0.75)
     return s
