@@ -44,9 +44,9 @@ TW, TH = round(math.sqrt(3) * R), 2 * R  # a tile picture: 135 x 156
 HIT = 92                                 # the tap square: inside the tile at any turn
 ROWS = [3, 4, 3, 4, 3]
 SLAB_W, SLAB_H = 560, 660
-WINDOW_POS = (0, 130)                    # the niche (and the slab over it), design centre
-BTN1_POS, BTN1_SIZE = (-235, -300), (130, 150)
-BTN2_POS, BTN2_SIZE = (70, -440), (240, 150)
+WINDOW_POS = (0, 160)                    # the niche (and the slab over it), design centre
+BTN1_POS, BTN1_SIZE = (-238, -245), (120, 130)
+BTN2_POS, BTN2_SIZE = (170, -385), (240, 150)  # clear of the held item's name plate
 SKIP_POS = (0, -575)
 
 BARK = "#3a3128"
@@ -184,11 +184,19 @@ def stains():
     s = Svg(SLAB_W, SLAB_H, "tst")
     g = rng("treestains")
     s.rect(0, 0, SLAB_W, SLAB_H, rx=20, fill="#1e1a12")
+    s.begin(filter=pt.blur(s, 5))
     for _ in range(46):
         x, y = g.uniform(0, SLAB_W), g.uniform(0, SLAB_H)
-        col = g.choice(["#2a2a18", "#35331e", "#1a1a10", "#3a3222", "#232b1c"])
+        col = g.choice(["#1e1a12", "#26231a", "#17150f", "#2a2418", "#1f2219"])
         s.path(blob(g, x, y, g.uniform(50, 130), g.uniform(40, 100), 0.35, 9), fill=col, fill_opacity=0.9)
-    pt.mottle(s, 0, 0, SLAB_W, SLAB_H, "treestainmottle", "#4a5a30", 0.5, 0.03)
+    s.end()
+    pt.mottle(s, 0, 0, SLAB_W, SLAB_H, "treestainmottle", "#3a4030", 0.35, 0.03)
+    for _ in range(22):  # mud run down the bark in streaks
+        x = g.uniform(10, SLAB_W - 10)
+        y0 = g.uniform(0, SLAB_H * 0.6)
+        s.path(f"M{fmt(x)},{fmt(y0)} q{fmt(g.uniform(-6, 6))},{fmt(g.uniform(60, 160))} {fmt(g.uniform(-4, 4))},"
+               f"{fmt(g.uniform(120, 240))}", fill="none", stroke="#0f0d09", stroke_width=g.uniform(3, 8),
+               stroke_opacity=0.5, stroke_linecap="round")
     # a few grooves showing through where the mud is thin: something is carved here
     for (x, y) in CENTRES[4:6] + CENTRES[11:12]:
         s.path(hex_path(x, y, R), fill="none", stroke="#000", stroke_width=4, stroke_opacity=0.35)
@@ -202,14 +210,14 @@ def trunk():
     s.rect(0, 0, W, H, fill=s.lin(0, 0, 0, H, [(0, "#0b0f14"), (0.6, "#141a1e"), (1, "#0b0c0f")]))
     pt.glow(s, 560, 160, 500, "#d8d0b4", 0.12)
     # the trunk, wider than the screen, its bark in deep vertical furrows
-    s.path("M40,0 C30,400 20,900 -40,1320 L760,1320 C700,900 690,400 680,0Z",
+    s.path("M40,0 C30,400 20,900 -40,1180 L760,1180 C700,900 690,400 680,0Z",
            fill=s.lin(0, 0, W, 0, [(0, "#120f0c"), (0.3, BARK), (0.6, BARK_LT), (1, "#120f0c")]))
-    pt.wood_grain(s, 0, 0, W, 1320, "treebark", "#000", 0.6, vertical=True, freq=0.03)
+    pt.wood_grain(s, 0, 0, W, 1180, "treebark", "#000", 0.6, vertical=True, freq=0.03)
     g = rng("treefurrows")
     for _ in range(26):
         x = g.uniform(50, 670)
         s.path(f"M{fmt(x)},0 C{fmt(x + g.uniform(-30, 30))},500 {fmt(x + g.uniform(-40, 40))},900 "
-               f"{fmt(x + g.uniform(-50, 50))},1320", fill="none", stroke="#0b0806", stroke_width=g.uniform(3, 9),
+               f"{fmt(x + g.uniform(-50, 50))},1180", fill="none", stroke="#0b0806", stroke_width=g.uniform(3, 9),
                stroke_opacity=0.6)
     # the niche the slab covers: a small shrine, burnt out, and the verse
     wx, wy = W / 2 + WINDOW_POS[0], H / 2 - WINDOW_POS[1]
@@ -239,17 +247,16 @@ def trunk():
     s.path(blob(rng("treehollowlip"), hx, hy, 72, 88, 0.12, 10), fill="none", stroke=BARK_DK, stroke_width=12,
            stroke_opacity=0.8, filter=pt.blur(s, 2))
     s.ellipse(hx + 10, hy + 60, 26, 6, fill="#d8d0b4", fill_opacity=0.2)
-    # the roots spreading into the earth
-    s.rect(0, 1280, W, 320, fill=s.lin(0, 1280, 0, 1600, [(0, "#1a1712"), (1, "#0b0c0f")]))
-    for k in range(7):
-        x = 40 + k * 105
-        d = f"M{x},1250 C{x + 20},1320 {x - 40},1380 {x + g.uniform(-120, 120):.0f},1480"
-        wdt = g.uniform(26, 44)
-        s.path(d, fill="none", stroke="#050403", stroke_width=wdt + 8, stroke_linecap="round")
-        s.path(d, fill="none", stroke=BARK, stroke_width=wdt, stroke_linecap="round")
-        s.path(d, fill="none", stroke=BARK_LT, stroke_width=wdt * 0.3, stroke_linecap="round", stroke_opacity=0.5,
-               transform="translate(-4,0)")
-    pt.mottle(s, 0, 1280, W, 320, "treeearth", "#3a3222", 0.4, 0.02)
+    # the earth, and the roots spreading into it like fingers
+    s.rect(0, 1140, W, 460, fill=s.lin(0, 1140, 0, 1600, [(0, "#1e1a14"), (1, "#0b0c0f")]))
+    for k in range(8):
+        x = 10 + k * 100 + g.uniform(-20, 20)
+        wdt = g.uniform(40, 70)
+        ex, ey = x + g.uniform(-140, 140), 1140 + g.uniform(180, 320)
+        d = (f"M{fmt(x - wdt / 2)},1120 C{fmt(x - wdt / 2)},1200 {fmt(ex - 10)},{fmt(ey - 80)} {fmt(ex)},{fmt(ey)} "
+             f"C{fmt(ex + 6)},{fmt(ey - 90)} {fmt(x + wdt / 2)},1210 {fmt(x + wdt / 2)},1120Z")
+        s.path(d, fill=s.lin(x - wdt / 2, 0, x + wdt / 2, 0, [(0, "#0b0806"), (0.4, BARK), (1, "#0b0806")]))
+    pt.mottle(s, 0, 1140, W, 460, "treeearth", "#3a3222", 0.4, 0.02)
     pt.grain(s, 0, 0, W, H, "treegrain", 0.14)
     pt.vignette(s, W, H, 0.55)
     return s
@@ -298,7 +305,7 @@ def ashes(box):
 def flame(k):
     s = Svg(160, 200, f"fl{k}")
     g = rng(f"treeflame{k}")
-    pt.glow(s, 80, 150, 220, ui.AMBER, 0.5)
+    pt.glow(s, 80, 140, 150, ui.AMBER, 0.45)
     for j in range(4):
         x = 80 + g.uniform(-30, 30)
         hgt = g.uniform(90, 150) * (1 if k == 0 else 0.8)
