@@ -333,18 +333,28 @@ def ending():
     # the slope of graves, falling away to the left
     s.path("M0,1000 C200,960 420,990 720,930 V1600 H0Z", fill=s.lin(0, 930, 0, 1600, [(0, "#353a33"), (1, "#101210")]))
     pt.mottle(s, 0, 930, W, 670, "endingslope", "#5a5e4a", 0.4, 0.012)
-    # old graves: grassy mounds and leaning stones, mist among them
-    for x, y, r, st in ((90, 1060, 70, True), (250, 1030, 55, True), (610, 990, 60, True), (690, 1120, 80, False)):
-        s.path(f"M{x - r},{y} Q{x},{y - r * 0.9} {x + r},{y}Z", fill="#23271f")
-        if st:
-            s.path(f"M{x - 14},{y - r * 0.55} l4,-58 q10,-10 22,0 l4,58z", fill="#3b4146",
-                   transform=f"rotate({-6 if x < 300 else 5} {x} {y - r * 0.55})")
+    # old graves in rows down the slope, smaller and greyer as they recede
+    for row, (y, r, n, col, stone) in enumerate(((985, 26, 9, "#3a3f3a", "#5a6066"), (1030, 38, 7, "#2e332d", "#4a4e52"),
+                                                 (1095, 54, 5, "#23271f", "#3b4146"))):
+        for k in range(n):
+            x = (k + 0.5) * W / n + g.uniform(-18, 18) + (20 if row % 2 else -20)
+            if row == 2 and abs(x - 420) < 120:
+                continue  # the new grave's place
+            yy = y + g.uniform(-6, 6) - (x / W) * 40
+            s.path(f"M{fmt(x - r)},{fmt(yy)} Q{fmt(x - r * 0.7)},{fmt(yy - r * 0.8)} {fmt(x)},{fmt(yy - r * 0.85)} "
+                   f"Q{fmt(x + r * 0.7)},{fmt(yy - r * 0.8)} {fmt(x + r)},{fmt(yy)}Z", fill=col)
+            tilt = g.uniform(-8, 8)
+            sw, sh = r * 0.42, r * 1.05
+            s.path(f"M{fmt(x - sw / 2)},{fmt(yy - r * 0.5)} v{fmt(-sh)} q{fmt(sw / 2)},{fmt(-sw * 0.4)} {fmt(sw)},0 "
+                   f"v{fmt(sh)}z", fill=stone, transform=f"rotate({fmt(tilt)} {fmt(x)} {fmt(yy - r * 0.5)})")
     mist(s, "endingmist3", 1040, 60, "#b9b4a0", 0.2)
     # the small new grave: fresh yellow earth, a plank for a stone
     gx, gy = 420, 1150
     s.ellipse(gx, gy + 14, 180, 30, fill="#000", fill_opacity=0.45, filter=pt.blur(s, 10))
-    s.path(f"M{gx - 150},{gy} Q{gx - 70},{gy - 130} {gx},{gy - 132} Q{gx + 70},{gy - 130} {gx + 150},{gy}Z",
-           fill=s.lin(0, gy - 132, 0, gy, [(0, "#8a7654"), (1, "#4a3c28")]))
+    s.path(f"M{gx - 170},{gy + 6} C{gx - 150},{gy - 90} {gx - 80},{gy - 138} {gx},{gy - 140} "
+           f"C{gx + 80},{gy - 138} {gx + 150},{gy - 90} {gx + 170},{gy + 6} Q{gx},{gy + 26} {gx - 170},{gy + 6}Z",
+           fill=s.rad(gx - 40, gy - 110, 220, [(0, "#a08a62"), (0.6, "#7a6444"), (1, "#3e3020")]))
+    pt.glow(s, gx + 140, gy - 90, 160, "#f4cb72", 0.12)
     pt.mottle(s, gx - 150, gy - 132, 300, 132, "endinggrave", "#2a2119", 0.4, 0.05)
     # clods of earth
     for k in range(14):
