@@ -19,10 +19,11 @@ and any other dict of a data file's field, kept under its own name.
 """
 
 import glob
-import importlib.util
+import importlib.machinery
 import json
 import os
 import re
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -103,10 +104,12 @@ def interface_source(root=ROOT):
     return dict(sorted(table.items()))
 
 
-def _module(path):
-    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+def load_module(path):
+    """The Python file at `path`, loaded as a module named after the file."""
+    name = os.path.splitext(os.path.basename(path))[0]
+    module = types.ModuleType(name)
+    module.__file__ = path
+    importlib.machinery.SourceFileLoader(name, path).exec_module(module)
     return module
 
 
@@ -122,12 +125,12 @@ def translation(lang, lang_dir=LANG_DIR):
     interface, content = {}, {}
     iface = os.path.join(lang_dir, f"{lang}_interface.py")
     if os.path.exists(iface):
-        strings = getattr(_module(iface), "STRINGS", {})
+        strings = getattr(load_module(iface), "STRINGS", {})
         interface = {str(k): str(v) for k, v in strings.items()}
     chapters = sorted(glob.glob(os.path.join(lang_dir, f"{lang}_chapter*.py")),
                       key=lambda p: int(re.search(r"chapter(\d+)", p).group(1)))
     for path in chapters:
-        module = _module(path)
+        module = load_module(path)
         for name, value in vars(module).items():
             if name.startswith("_") or not name.isupper() or not isinstance(value, dict):
                 continue

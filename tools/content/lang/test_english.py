@@ -18,7 +18,6 @@ game is translated whole). A shipped chapter must have its module; a chapter
 that does not ship yet is judged by its English alone until it ships.
 """
 
-import importlib.util
 import json
 import os
 import re
@@ -34,18 +33,12 @@ sys.path.insert(0, CONTENT)
 
 import build_data  # noqa: E402
 from model import Content  # noqa: E402
+from lang_tables import load_module  # noqa: E402
 
 # Han characters and the full-width punctuation that comes with them
 # (「」。，、？！： and the ideographic space).
 CHINESE = re.compile(r"[\u3000-\u303f\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff\uff00-\uffef]")
 MODULE = re.compile(r"^en_chapter([1-9][0-9]*)\.py$")
-
-
-def load_module(path):
-    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 def english_modules(folder=HERE):
